@@ -1,0 +1,24 @@
+#pragma once
+
+#include <random>
+
+namespace zorvik {
+
+// Uniform integers 0 <= r < n. The deal draws every random number through this.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual int next(int n) = 0;
+};
+
+// The program's generator: seeded once from the clock when it is made.
+class ClockSeededRandom final : public RandomSource {
+public:
+    ClockSeededRandom();
+    int next(int n) override;
+
+private:
+    std::mt19937 generator_;
+};
+
+} // namespace zorvik
