@@ -14,7 +14,9 @@ inline constexpr int PictureCount = 47;
 inline constexpr int MaxPlayers = 4;
 
 // Every per-cell array is column-major: column c, row r is entry c * Rows + r.
-constexpr int cellIndex(int column, int row) { return column * Rows + row; }
+constexpr int cellIndex(int column, int row) {
+    return column * Rows + row;
+}
 
 struct CellPos {
     std::int32_t column = 0;
