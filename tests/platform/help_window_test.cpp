@@ -1,0 +1,108 @@
+#include "ui/platform/help_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace zorvik {
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    void writeHelp(const QString& html) {
+        QFile file(folder_.filePath(QStringLiteral("help.hlp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html.toUtf8());
+    }
+    QTextBrowser* browser() const { return window_.findChild<QTextBrowser*>(); }
+
+    HelpWindow window_;
+
+private:
+    QString previous_ = QDir::currentPath();
+    QTemporaryDir folder_;
+};
+
+TEST_F(HelpWindowTest, ShowsTheHelpFileAfreshFromItsTop) {
+    QString longHelp = QStringLiteral("<meta charset=\"utf-8\"><h1>Первая версия</h1>");
+    for (int i = 0; i < 200; ++i) {
+        longHelp += QStringLiteral("<p>Строка %1</p>").arg(i);
+    }
+    writeHelp(longHelp);
+    window_.showContents();
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("Первая версия")));
+    EXPECT_TRUE(window_.windowTitle().contains(QStringLiteral("Помощь")));
+
+    browser()->verticalScrollBar()->setValue(browser()->verticalScrollBar()->maximum());
+    ASSERT_GT(browser()->verticalScrollBar()->value(), 0);
+    window_.hide();
+    writeHelp(longHelp.replace(QStringLiteral("Первая"), QStringLiteral("Вторая")));
+    window_.showContents();
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("Вторая версия")));
+    EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HelpWindowTest, MissingFileGivesAShortMessageInTheWindow) {
+    window_.showContents();
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("не найден")));
+}
+
+TEST(HelpFile, DescribesEveryMenuCommandAndItsShortcut) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(ZORVIK_SOURCE_DATA_DIR)));
+    HelpWindow window;
+    window.showContents();
+    const QString text = window.findChild<QTextBrowser*>()->toPlainText();
+    QDir::setCurrent(previous);
+    const char* const expected[] = {
+        "Файл",
+        "Новая игра",
+        "Ctrl+N",
+        "Пауза",
+        "F3",
+        "Открыть карты",
+        "Лучшие игроки",
+        "Средняя статистика",
+        "Выход",
+        "Alt+F4",
+        "Опции",
+        "Звук",
+        "Цвет",
+        "Синий",
+        "Зеленый",
+        "Красный",
+        "Желтый",
+        "Игроки",
+        "Справка",
+        "Помощь",
+        "F1",
+        "О программе",
+        "Посетить сайт",
+        "Написать письмо",
+        "Получить новости",
+        "Сообщить об ошибке",
+        "Обновить",
+        "10000000",
+    };
+    for (const char* phrase : expected) {
+        SCOPED_TRACE(phrase);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase)));
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Windows")));
+}
+
+} // namespace
+} // namespace zorvik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace zorvik::testing {
+
+// Answers the next modal message box from inside its own event loop: waits until the box is
+// the active modal widget, then hands it to `answer`, which must close it.
+inline void answerNextMessageBox(std::function<void(QMessageBox&)> answer) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        answer(*box);
+    });
+    poll->start();
+}
+
+} // namespace zorvik::testing

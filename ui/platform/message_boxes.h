@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zorvik {
+
+// The standard error box: the message and a full stop, caption "Zorvik", a critical icon and
+// one "ОК" button. Modal; returns when it is closed.
+void showErrorBox(QWidget* parent, const QString& message);
+
+// A plain message box with caption "Zorvik" and one "ОК" button. Modal.
+void showMessage(QWidget* parent, const QString& text);
+
+// A question box with "Да" and "Нет". True only for "Да"; closing the box counts as "Нет".
+bool askYesNo(QWidget* parent, const QString& question);
+
+} // namespace zorvik

@@ -1,0 +1,16 @@
+#include "ui/platform/program_font.h"
+
+#include <QStringList>
+
+namespace zorvik {
+
+QFont programFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace zorvik

@@ -1,0 +1,95 @@
+#include "ui/platform/termination.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zorvik {
+namespace {
+
+constexpr std::array<int, 3> handledSignals{SIGTERM, SIGINT, SIGHUP};
+
+// The one piece of process-wide state: a signal handler can reach nothing else. It is the
+// write end of the self-pipe, or -1 while no window listens.
+volatile std::sig_atomic_t signalPipeWriteEnd = -1;
+
+extern "C" void onTerminationSignal(int signalNumber) {
+    // Only async-signal-safe calls here: write one byte and keep errno as it was.
+    const int savedErrno = errno;
+    const int fd = signalPipeWriteEnd;
+    if (fd >= 0) {
+        const auto byte = static_cast<unsigned char>(signalNumber);
+        [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+// Owns the self-pipe and its notifier; a child of the window, so it goes with the window and
+// puts the signals' default actions back.
+class TerminationWatcher final : public QObject {
+public:
+    TerminationWatcher(QWidget* window, int readEnd, int writeEnd)
+        : QObject(window), window_(window), readEnd_(readEnd), writeEnd_(writeEnd),
+          notifier_(new QSocketNotifier(readEnd, QSocketNotifier::Read, this)) {
+        connect(notifier_, &QSocketNotifier::activated, this, &TerminationWatcher::onSignal);
+        signalPipeWriteEnd = writeEnd_;
+        struct sigaction action {};
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signalNumber : handledSignals) {
+            sigaction(signalNumber, &action, nullptr);
+        }
+    }
+
+    ~TerminationWatcher() override {
+        if (signalPipeWriteEnd == writeEnd_) {
+            signalPipeWriteEnd = -1;
+            for (const int signalNumber : handledSignals) {
+                std::signal(signalNumber, SIG_DFL);
+            }
+        }
+        ::close(readEnd_);
+        ::close(writeEnd_);
+    }
+
+    TerminationWatcher(const TerminationWatcher&) = delete;
+    TerminationWatcher& operator=(const TerminationWatcher&) = delete;
+
+private:
+    void onSignal() {
+        std::array<unsigned char, 64> drained{};
+        while (::read(readEnd_, drained.data(), drained.size()) > 0) {
+        }
+        if (window_) {
+            window_->close();
+        }
+    }
+
+    QPointer<QWidget> window_;
+    int readEnd_;
+    int writeEnd_;
+    QSocketNotifier* notifier_;
+};
+
+} // namespace
+
+void closeOnTerminationSignals(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        return; // the signals keep their default action: the program ends as before
+    }
+    new TerminationWatcher(window, ends[0], ends[1]); // owned by the window
+}
+
+} // namespace zorvik
