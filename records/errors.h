@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zorvik {
+
+// Reports a run-time error's message (without the closing full stop; the window adds it).
+using ErrorReport = std::function<void(const std::string& message)>;
+
+} // namespace zorvik

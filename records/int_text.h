@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+// A whole decimal number in the signed 32-bit range, with an optional sign and blanks
+// around it; nothing else.
+std::optional<std::int32_t> parseInt32(std::string_view text);
+
+// "'<text>' is not a valid integer value"
+std::string notAnIntegerMessage(std::string_view text);
+
+} // namespace zorvik

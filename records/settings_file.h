@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/errors.h"
+#include "records/settings.h"
+
+#include <filesystem>
+
+namespace zorvik {
+
+// Zorvik.ini: read once at start-up, written once when the main window closes.
+// Failures go to the error report; a value that fails to load keeps its default and loading
+// goes on, and a refused write leaves the file as it was.
+class SettingsFile {
+public:
+    SettingsFile(std::filesystem::path path, ErrorReport report);
+    virtual ~SettingsFile() = default;
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    // $XDG_CONFIG_HOME/Zorvik.ini, else ~/.config/Zorvik.ini.
+    static std::filesystem::path defaultPath();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Creates the empty file when there is none, then reads all 27 values.
+    void load(Settings& settings);
+    // Writes all 27 values: the whole file goes to a temporary file in the same folder, is
+    // flushed, and is renamed over the old one, keeping its permissions.
+    void save(const Settings& settings);
+
+protected:
+    // Called after the temporary file is written and flushed, before it replaces the old one.
+    // Returning false abandons the save, as a failed write would; tests use it.
+    virtual bool beforeReplace(const std::filesystem::path& temporary);
+
+private:
+    std::filesystem::path path_;
+    ErrorReport report_;
+};
+
+} // namespace zorvik
