@@ -1,0 +1,83 @@
+#pragma once
+
+// What the window tests share: fakes of the game's surroundings, a game played to its end,
+// and answering a modal dialog from inside its own event loop.
+
+#include "engine/game.h"
+#include "ui/dialog_services.h"
+#include "ui/platform/address_opener.h"
+#include "ui/platform/cue_player.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zorvik::testing {
+
+class NullHost final : public Host {
+public:
+    void repaintBoard() override {}
+    void playCue(Cue) override {}
+    void showEndMessage(const std::string&) override {}
+    void askPlayerNames() override {}
+    void addFinishedGame(const FinishedGame&) override {}
+    void recordTest(const FinishedGame&) override {}
+    void showResults(const std::vector<PlayerResult>&) override {}
+    bool confirmPlayerCountChange() override { return true; }
+    void startClock() override {}
+    void stopClock() override {}
+};
+
+class RecordingCuePlayer final : public CuePlayer {
+public:
+    void play(const QString& bareFileName) override { played.append(bareFileName); }
+    QStringList played;
+};
+
+class RecordingOpener final : public AddressOpener {
+public:
+    void open(const QString& address) override { opened.append(address); }
+    QStringList opened;
+};
+
+// A game with its surroundings, and the services the dialogs take.
+struct TestBench {
+    NullHost host;
+    ClockSeededRandom random;
+    Game game{host, random};
+    RecordingCuePlayer cues;
+    RecordingOpener opener;
+    bool sound = true;
+    DialogServices services{cues, [this] { return sound; }, opener};
+};
+
+// Plays a whole single-player game without a miss (25 shots) over the given seconds, so the
+// final score is 400000 / seconds.
+void playSinglePlayerGame(Game& game, int seconds);
+
+// Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
+// Gives up (failing the test and closing whatever is modal) after about two seconds.
+template <class Dialog, class Action> void whenModal(Action action, int attemptsLeft = 1000) {
+    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 2, [action, attemptsLeft] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+            action(*dialog);
+            return;
+        }
+        if (attemptsLeft == 0) {
+            ADD_FAILURE() << "the expected modal dialog did not appear";
+            if (modal != nullptr) {
+                modal->close();
+            }
+            return;
+        }
+        whenModal<Dialog>(action, attemptsLeft - 1);
+    });
+}
+
+} // namespace zorvik::testing

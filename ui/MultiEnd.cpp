@@ -1,0 +1,76 @@
+#include "ui/MultiEnd.h"
+
+#include "ui/dialog_look.h"
+#include "ui/widgets/spc_button.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace zorvik {
+
+namespace {
+
+constexpr int RowHeight = 13;
+
+QListWidget* makeList(QWidget* parent, const QString& name, QRect geometry) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+void insertRow(QListWidget* list, int position, const QString& text) {
+    auto* item = new QListWidgetItem(text);
+    item->setSizeHint(QSize(0, RowHeight));
+    list->insertItem(position, item);
+}
+
+} // namespace
+
+TMultiEndForm::TMultiEndForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("MultiEndForm");
+    setWindowTitle("Результаты");
+    applyDialogLook(this, {189, 128});
+
+    Label1 = new QLabel("Конец игры! Результаты:", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(10, 7, 128, 13);
+    Label1->adjustSize();
+
+    NameList = makeList(this, "NameList", {10, 24, 124, 61});
+    ScoreList = makeList(this, "ScoreList", {135, 24, 46, 61});
+
+    SPCButton1 = new TSPCButton("ОК", DialogOrange, this);
+    SPCButton1->setObjectName("SPCButton1");
+    SPCButton1->move(104, 96);
+    SPCButton1->setDefault(true);
+    connect(SPCButton1, &TSPCButton::clicked, this, &TMultiEndForm::SPCButton1Click);
+}
+
+void TMultiEndForm::clearResults() {
+    NameList->clear();
+    ScoreList->clear();
+}
+
+void TMultiEndForm::InsertResult(const QString& name, int pairs) {
+    const int count = ScoreList->count();
+    int position = count;
+    for (int i = 0; i < count; ++i) {
+        // The lists hold only the counts written here, so every entry reads as a number.
+        if (ScoreList->item(i)->text().toInt() < pairs) {
+            position = i;
+            break;
+        }
+    }
+    insertRow(NameList, position, name);
+    insertRow(ScoreList, position, QString::number(pairs));
+}
+
+void TMultiEndForm::SPCButton1Click() {
+    accept();
+}
+
+} // namespace zorvik

@@ -1,0 +1,110 @@
+#include "ui/dialog_look.h"
+
+#include "ui/platform/program_font.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace zorvik {
+
+namespace {
+
+// Moves its window to the middle of the screen it is about to appear on.
+class CentreOnShow : public QObject {
+public:
+    explicit CentreOnShow(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            QScreen* screen = window_->screen();
+            if (screen == nullptr) {
+                screen = QGuiApplication::primaryScreen();
+            }
+            if (screen != nullptr) {
+                QRect frame = window_->frameGeometry();
+                frame.moveCenter(screen->availableGeometry().center());
+                window_->move(frame.topLeft());
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+void centreOnScreenWhenShown(QWidget* window) {
+    window->installEventFilter(new CentreOnShow(window));
+}
+
+void applyDialogLook(QDialog* dialog, QSize clientSize) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    // Boxes and lists share the dialog's background; the bevels take their shades from it.
+    QPalette palette = dialog->palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(QPalette::All, role, DialogOrange);
+    }
+    palette.setColor(QPalette::All, QPalette::Light, DialogOrange.lighter(150));
+    palette.setColor(QPalette::All, QPalette::Midlight, DialogOrange.lighter(125));
+    palette.setColor(QPalette::All, QPalette::Mid, DialogOrange.darker(130));
+    palette.setColor(QPalette::All, QPalette::Dark, DialogOrange.darker(170));
+    palette.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::All, QPalette::Text, Qt::black);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+
+    dialog->setFont(programFont(11));
+    dialog->setFixedSize(clientSize);
+    centreOnScreenWhenShown(dialog);
+}
+
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                   bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+EtchedLine::EtchedLine(Qt::Orientation orientation, QWidget* parent) : QFrame(parent) {
+    setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(1);
+}
+
+BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {}
+
+void BevelPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+
+    auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    bevel(outer, dark, light); // lowered
+    bevel(inner, light, dark); // raised
+}
+
+} // namespace zorvik

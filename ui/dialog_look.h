@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QSize>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace zorvik {
+
+// The orange of every dialog (the colour value 39423).
+inline const QColor DialogOrange{255, 153, 0};
+inline const QColor Navy{0, 0, 128};
+
+// The look every dialog shares: orange background, the program's font, a fixed size with a
+// fixed dialog frame and a close box, centred on the screen each time it is shown.
+void applyDialogLook(QDialog* dialog, QSize clientSize);
+
+// Centres a top-level widget on its screen every time it is shown. applyDialogLook installs
+// it; the information window, which has another frame, installs it on its own.
+void centreOnScreenWhenShown(QWidget* window);
+
+// A label at a fixed place that sizes itself to its text.
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                   bool bold = false);
+
+// A thin etched line, as the dialogs' bevels draw them.
+class EtchedLine : public QFrame {
+public:
+    EtchedLine(Qt::Orientation orientation, QWidget* parent);
+};
+
+// A panel with a lowered outer and a raised inner bevel, a pixel each.
+class BevelPanel : public QFrame {
+public:
+    explicit BevelPanel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace zorvik
