@@ -1,0 +1,40 @@
+#include "tests/pictures/picture_file.h"
+
+#include <QFile>
+
+namespace zorvik::test {
+
+std::vector<std::string> boardPictureNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 47; ++n) {
+        names.push_back("BMP" + std::to_string(n));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        names.push_back("DECK" + std::to_string(n));
+    }
+    names.push_back("EMPTY");
+    return names;
+}
+
+bool isFourBitFace(int number) {
+    return number == 7 || number == 14 || number >= 41;
+}
+
+QString resourcesDir() {
+    return QStringLiteral(ZORVIK_RESOURCES_DIR);
+}
+
+QByteArray readCommitted(const QString& relativePath) {
+    QFile file(resourcesDir() + '/' + relativePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+uint32_t read16(const QByteArray& b, int at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8;
+}
+
+uint32_t read32(const QByteArray& b, int at) {
+    return read16(b, at) | read16(b, at + 2) << 16;
+}
+
+} // namespace zorvik::test

@@ -1,0 +1,36 @@
+#include "tools/picgen/board_pictures.h"
+
+#include "tools/picgen/card_template.h"
+#include "tools/picgen/motifs.h"
+#include "tools/picgen/palette.h"
+
+#include <array>
+
+namespace zorvik::picgen {
+
+std::vector<BoardPicture> boardPictures() {
+    std::vector<BoardPicture> out;
+    const auto& motifs = faceMotifs();
+    for (int n = 1; n <= kFaceCount; ++n) {
+        const Motif& m = motifs[size_t(n - 1)];
+        const QImage face = cardFace(m.paint, !m.fourBit);
+        out.push_back(
+            {QStringLiteral("BMP%1").arg(n), m.fourBit ? toFourBit(face) : toEightBit(face)});
+    }
+    struct Back {
+        QRgb ground;
+        QRgb dot;
+    };
+    constexpr std::array<Back, 4> backs{{{colour::navy, colour::aqua},
+                                         {colour::teal, colour::lime},
+                                         {colour::maroon, colour::red},
+                                         {colour::navy, colour::yellow}}};
+    for (size_t i = 0; i < backs.size(); ++i) {
+        out.push_back({QStringLiteral("DECK%1").arg(i + 1),
+                       toFourBit(cardBack(backs[i].ground, backs[i].dot))});
+    }
+    out.push_back({QStringLiteral("EMPTY"), toFourBit(emptyCell())});
+    return out;
+}
+
+} // namespace zorvik::picgen

@@ -1,0 +1,175 @@
+#include "ui/pictures.h"
+
+#include <QResource>
+#include <QString>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace zorvik {
+namespace {
+
+constexpr int kFaces = 47;
+constexpr int kBacks = 4;
+constexpr int kBoardPictures = kFaces + kBacks + 1; // faces, backs, EMPTY
+
+// "BMPn" -> n - 1, "DECKn" -> 47 + n - 1, "EMPTY" -> 51. Numbers are written without
+// leading zeros, as the names are.
+std::optional<int> pictureIndex(std::string_view name) {
+    auto number = [](std::string_view digits, int last) -> std::optional<int> {
+        if (digits.empty() || digits.front() == '0') {
+            return std::nullopt;
+        }
+        int n = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error != std::errc() || end != digits.data() + digits.size() || n < 1 || n > last) {
+            return std::nullopt;
+        }
+        return n;
+    };
+    if (name == "EMPTY") {
+        return kFaces + kBacks;
+    }
+    if (name.starts_with("BMP")) {
+        if (auto n = number(name.substr(3), kFaces)) {
+            return *n - 1;
+        }
+    } else if (name.starts_with("DECK")) {
+        if (auto n = number(name.substr(4), kBacks)) {
+            return kFaces + *n - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+QString resourcePath(int index) {
+    if (index < kFaces) {
+        return QStringLiteral(":/cards/BMP%1.bmp").arg(index + 1);
+    }
+    if (index < kFaces + kBacks) {
+        return QStringLiteral(":/cards/DECK%1.bmp").arg(index - kFaces + 1);
+    }
+    return QStringLiteral(":/cards/EMPTY.bmp");
+}
+
+// The built-in files' bytes, found once: the resource data is part of the program and
+// never moves, so only the search by name is saved, never a decoded picture.
+const std::array<std::span<const std::byte>, kBoardPictures>& boardFiles() {
+    static const auto files = [] {
+        std::array<std::span<const std::byte>, kBoardPictures> out{};
+        for (int i = 0; i < kBoardPictures; ++i) {
+            const QResource resource(resourcePath(i));
+            if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+                out[size_t(i)] = {reinterpret_cast<const std::byte*>(resource.data()),
+                                  size_t(resource.size())};
+            }
+        }
+        return out;
+    }();
+    return files;
+}
+
+uint32_t read16(std::span<const std::byte> b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8;
+}
+
+uint32_t read32(std::span<const std::byte> b, size_t at) {
+    return read16(b, at) | read16(b, at + 2) << 16;
+}
+
+} // namespace
+
+bool decodePicture(std::span<const std::byte> file, QImage& into) {
+    constexpr size_t kFileHeader = 14;
+    constexpr size_t kInfoHeader = 40;
+    if (file.size() < kFileHeader + kInfoHeader || file[0] != std::byte{'B'} ||
+        file[1] != std::byte{'M'}) {
+        return false;
+    }
+    const uint32_t pixelOffset = read32(file, 10);
+    const auto width = int32_t(read32(file, 18));
+    const auto height = int32_t(read32(file, 22)); // positive: bottom-up
+    const uint32_t bitsPerPixel = read16(file, 28);
+    uint32_t colours = read32(file, 46);
+    if (read32(file, 14) != kInfoHeader || width != kPictureSize || height != kPictureSize ||
+        read16(file, 26) != 1 || (bitsPerPixel != 4 && bitsPerPixel != 8) ||
+        read32(file, 30) != 0) {
+        return false;
+    }
+    if (colours == 0) {
+        colours = 1u << bitsPerPixel;
+    }
+    const size_t stride = ((kPictureSize * bitsPerPixel + 31) / 32) * 4;
+    if (colours > (1u << bitsPerPixel) || pixelOffset < kFileHeader + kInfoHeader + 4 * colours ||
+        pixelOffset > file.size() || file.size() - pixelOffset < stride * kPictureSize) {
+        return false;
+    }
+
+    // Indices past the colour table show black rather than reading beyond it.
+    std::array<QRgb, 256> table;
+    table.fill(qRgb(0, 0, 0));
+    for (size_t i = 0; i < colours; ++i) {
+        const size_t at = kFileHeader + kInfoHeader + 4 * i;
+        table[i] = qRgb(int(file[at + 2]), int(file[at + 1]), int(file[at]));
+    }
+
+    if (into.width() != kPictureSize || into.height() != kPictureSize ||
+        into.format() != QImage::Format_RGB32) {
+        into = QImage(kPictureSize, kPictureSize, QImage::Format_RGB32);
+    }
+    const auto* pixels = reinterpret_cast<const uint8_t*>(file.data() + pixelOffset);
+    for (int y = 0; y < kPictureSize; ++y) {
+        const uint8_t* src = pixels + stride * size_t(kPictureSize - 1 - y);
+        auto* dst = reinterpret_cast<QRgb*>(into.scanLine(y));
+        if (bitsPerPixel == 8) {
+            for (int x = 0; x < kPictureSize; ++x) {
+                dst[x] = table[src[x]];
+            }
+        } else {
+            for (int x = 0; x < kPictureSize; x += 2) {
+                dst[x] = table[src[x / 2] >> 4];
+                dst[x + 1] = table[src[x / 2] & 0x0f];
+            }
+        }
+    }
+    return true;
+}
+
+bool loadPicture(std::string_view name, QImage& into) {
+    const std::optional<int> index = pictureIndex(name);
+    return index && decodePicture(boardFiles()[size_t(*index)], into);
+}
+
+QPixmap menuPicture(int slot) {
+    if (slot < 0 || slot > 13) {
+        return {};
+    }
+    return QPixmap(QStringLiteral(":/menu/%1.png").arg(slot));
+}
+
+QPixmap pausePicture() {
+    return QPixmap(QStringLiteral(":/menu/pause.png"));
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/zorvik.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon/zorvik-256.png"), QSize(256, 256));
+    return icon;
+}
+
+QPixmap splashBackground() {
+    return QPixmap(QStringLiteral(":/splash/background.png"));
+}
+
+QPixmap splashCubes() {
+    return QPixmap(QStringLiteral(":/splash/cubes.png"));
+}
+
+QPixmap infoLogo() {
+    return QPixmap(QStringLiteral(":/info/logo.png"));
+}
+
+} // namespace zorvik
