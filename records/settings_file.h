@@ -4,6 +4,7 @@
 #include "records/settings.h"
 
 #include <filesystem>
+#include <string>
 
 namespace zorvik {
 
@@ -34,6 +35,8 @@ protected:
     virtual bool beforeReplace(const std::filesystem::path& temporary);
 
 private:
+    bool replaceFile(const std::filesystem::path& target, const std::string& bytes);
+
     std::filesystem::path path_;
     ErrorReport report_;
 };
