@@ -120,17 +120,19 @@ bool decodePicture(std::span<const std::byte> file, QImage& into) {
         into = QImage(kPictureSize, kPictureSize, QImage::Format_RGB32);
     }
     const auto* pixels = reinterpret_cast<const uint8_t*>(file.data() + pixelOffset);
+    uchar* const bits = into.bits(); // one detach check for the whole picture
+    const auto bytesPerLine = size_t(into.bytesPerLine());
     for (int y = 0; y < kPictureSize; ++y) {
         const uint8_t* src = pixels + stride * size_t(kPictureSize - 1 - y);
-        auto* dst = reinterpret_cast<QRgb*>(into.scanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(bits + bytesPerLine * size_t(y));
         if (bitsPerPixel == 8) {
             for (int x = 0; x < kPictureSize; ++x) {
                 dst[x] = table[src[x]];
             }
         } else {
-            for (int x = 0; x < kPictureSize; x += 2) {
-                dst[x] = table[src[x / 2] >> 4];
-                dst[x + 1] = table[src[x / 2] & 0x0f];
+            for (int x = 0; x < kPictureSize / 2; ++x) {
+                dst[2 * x] = table[src[x] >> 4];
+                dst[2 * x + 1] = table[src[x] & 0x0f];
             }
         }
     }
