@@ -224,8 +224,8 @@ void fish(QPainter& p) {
     style(p, Qt::black, QColor(Qt::transparent));
     disc(p, QPointF(8.5, 16), 1.4);
     style(p, QColor(Qt::transparent), rgb(90, 160, 230), 1.0);
-    disc(p, QPointF(5, 4), 2);
-    disc(p, QPointF(2, 0), 1.3);
+    disc(p, QPointF(5, 5), 2);
+    disc(p, QPointF(2.5, 1.5), 1.3);
 }
 
 void cat(QPainter& p) {

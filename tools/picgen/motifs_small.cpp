@@ -5,8 +5,6 @@
 #include "tools/picgen/motifs.h"
 #include "tools/picgen/palette.h"
 
-#include <QTransform>
-
 #include <cmath>
 #include <initializer_list>
 
@@ -131,21 +129,23 @@ void die(QPainter& p) {
     p.drawPolygon(poly({left, front, front + down, left + down}));
     solid(p, colour::gray, colour::black);
     p.drawPolygon(poly({front, right, right + down, front + down}));
-    // Pips are drawn in each face's own plane, so they lie flat on it.
+    // Pips placed in each face's own plane, drawn as small pixel blocks: at this size a
+    // transformed ellipse smears into its neighbour.
     auto pips = [&](QPointF origin, QPointF u, QPointF v, std::initializer_list<QPointF> at,
                     QRgb colour) {
-        p.save();
-        p.setTransform(QTransform(u.x(), u.y(), v.x(), v.y(), origin.x(), origin.y()), true);
         p.setPen(Qt::NoPen);
         p.setBrush(c(colour));
         for (QPointF uv : at) {
-            p.drawEllipse(uv, 0.16, 0.16);
+            const QPointF centre = origin + u * uv.x() + v * uv.y();
+            p.drawRect(
+                QRect(int(std::lround(centre.x())) - 1, int(std::lround(centre.y())) - 1, 3, 3));
         }
-        p.restore();
     };
-    pips(top, right - top, left - top, {{0.5, 0.5}}, colour::red);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(colour::red));
+    p.drawEllipse(QRect(16, 8, 6, 4));
     pips(left, front - left, down, {{0.3, 0.3}, {0.7, 0.7}}, colour::black);
-    pips(front, right - front, down, {{0.22, 0.22}, {0.5, 0.5}, {0.78, 0.78}}, colour::white);
+    pips(front, right - front, down, {{0.22, 0.2}, {0.5, 0.5}, {0.78, 0.8}}, colour::white);
 }
 
 void giftBox(QPainter& p) {
