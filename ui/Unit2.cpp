@@ -3,6 +3,7 @@
 #include "ui/addresses.h"
 #include "ui/dialog_look.h"
 #include "ui/dialog_services.h"
+#include "ui/pictures.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/program_font.h"
 #include "ui/web_links.h"
@@ -81,6 +82,8 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, 129, 135);
+    Image1->setPixmap(infoLogo());
+    Image1->setScaledContents(true);
 
     Label10 = placeLabel(this, "Label10", "Zorvik", {136, 15}, true);
     LabelVer = placeLabel(this, "LabelVer", "Версия: 1.0", {136, 29});

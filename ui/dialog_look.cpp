@@ -80,6 +80,18 @@ QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QP
     return label;
 }
 
+void condenseToFit(QLabel* label, int width) {
+    QFont font = label->font();
+    for (const int stretch :
+         {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed}) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= width) {
+            break;
+        }
+    }
+    label->setFont(font);
+}
+
 EtchedLine::EtchedLine(Qt::Orientation orientation, QWidget* parent) : QFrame(parent) {
     setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
     setFrameShadow(QFrame::Sunken);

@@ -26,6 +26,10 @@ void centreOnScreenWhenShown(QWidget* window);
 QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
                    bool bold = false);
 
+// Narrows a label's font, semi-condensed and then condensed, until its text fits the width.
+// The dialogs were laid out for a narrower face than the sans fallback of most desktops.
+void condenseToFit(QLabel* label, int width);
+
 // A thin etched line, as the dialogs' bevels draw them.
 class EtchedLine : public QFrame {
 public:

@@ -15,8 +15,15 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/addresses.h.in
 target_include_directories(zorvik_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 target_sources(zorvik_ui PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/BPInsert.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/BPUnit.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MultiEnd.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Names.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Stats.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Unit2.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/WWInsert.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cp1251_validator.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dialog_look.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/record_entry.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/web_links.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/widgets/spc_button.cpp)

@@ -1,5 +1,7 @@
 #include "dialog_driver.h"
 
+#include <QKeyEvent>
+
 #include <map>
 #include <vector>
 
@@ -23,6 +25,18 @@ void playSinglePlayerGame(Game& game, int seconds) {
         if (++pairs < PairCount) {
             game.DrawGrid1MouseUp(MouseButton::Right, std::nullopt);
         }
+    }
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(widget, &release);
     }
 }
 

@@ -60,6 +60,10 @@ struct TestBench {
 // final score is 400000 / seconds.
 void playSinglePlayerGame(Game& game, int seconds);
 
+// Types text into a widget key by key, as a keyboard with any layout would (QTest's own key
+// clicks know only ASCII). A character outside the BMP is one key.
+void typeText(QWidget* widget, const QString& text);
+
 // Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
 // Gives up (failing the test and closing whatever is modal) after about two seconds.
 template <class Dialog, class Action> void whenModal(Action action, int attemptsLeft = 1000) {

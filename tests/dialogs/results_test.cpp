@@ -28,7 +28,9 @@ struct ResultsCase {
     Ranking expected;
 };
 
-void PrintTo(const ResultsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ResultsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InsertResultOrders : public ::testing::TestWithParam<ResultsCase> {};
 

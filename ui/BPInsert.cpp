@@ -1,0 +1,19 @@
+#include "ui/BPInsert.h"
+
+#include "records/best_players.h"
+
+namespace zorvik {
+
+TBPInsForm::TBPInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
+                       DialogServices& services, QWidget* parent)
+    : RecordEntryForm(table, bestForm, game, services, parent) {
+    setObjectName("BPInsForm");
+}
+
+std::optional<int> TBPInsForm::enter(BestPlayers& table, const std::string& name,
+                                     const GameResult& result) {
+    return enterRanks2To5(table, name, result,
+                          [this](const std::string& message) { reportError(message); });
+}
+
+} // namespace zorvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/record_entry.h"
+
+namespace zorvik {
+
+// The record-entry dialog for ranks 2 to 5: finds the rank below every equal or better score.
+class TBPInsForm : public RecordEntryForm {
+    Q_OBJECT
+public:
+    TBPInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game, DialogServices& services,
+               QWidget* parent);
+
+protected:
+    std::optional<int> enter(BestPlayers& table, const std::string& name,
+                             const GameResult& result) override;
+};
+
+} // namespace zorvik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace zorvik {
+
+class Game;
+class TSPCButton;
+
+// "Игроки": asks for the names before every multi-player game. The boxes keep what was
+// typed for the whole run; only "ОК" hands the names to the game.
+class TNamesForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int MaxNameLength = 10;
+
+    TNamesForm(Game& game, QWidget* parent);
+
+    std::array<QLabel*, 4> Labels{};
+    std::array<QLineEdit*, 4> Edits{};
+    TSPCButton* SPCButton1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormActivate();
+    void SPCButton1Click();
+
+    Game& game_;
+    bool shownBefore_ = false;
+};
+
+} // namespace zorvik

@@ -1,0 +1,18 @@
+#include "ui/WWInsert.h"
+
+#include "records/best_players.h"
+
+namespace zorvik {
+
+TWWInsForm::TWWInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
+                       DialogServices& services, QWidget* parent)
+    : RecordEntryForm(table, bestForm, game, services, parent) {
+    setObjectName("WWInsForm");
+}
+
+std::optional<int> TWWInsForm::enter(BestPlayers& table, const std::string& name,
+                                     const GameResult& result) {
+    return enterNewChampion(table, name, result);
+}
+
+} // namespace zorvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/record_entry.h"
+
+namespace zorvik {
+
+// The record-entry dialog for a new champion: the new row becomes rank 1.
+class TWWInsForm : public RecordEntryForm {
+    Q_OBJECT
+public:
+    TWWInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game, DialogServices& services,
+               QWidget* parent);
+
+protected:
+    std::optional<int> enter(BestPlayers& table, const std::string& name,
+                             const GameResult& result) override;
+};
+
+} // namespace zorvik

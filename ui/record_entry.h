@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace zorvik {
+
+struct BestPlayers;
+struct DialogServices;
+struct GameResult;
+class Game;
+class TBPForm;
+class TSPCButton;
+
+// "Очки": what the two record-entry dialogs share. The player types a name; "ОК" enters the
+// finished game into the table and shows the table with the new rank marked. Closing the
+// dialog any other way enters nothing.
+class RecordEntryForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int MaxNameLength = 25;
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    TSPCButton* SPCButton1;
+
+protected:
+    RecordEntryForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
+                    DialogServices& services, QWidget* parent);
+
+    // Enters the row and gives its rank, or nothing when the table could not take it.
+    virtual std::optional<int> enter(BestPlayers& table, const std::string& name,
+                                     const GameResult& result) = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void reportError(const std::string& message);
+
+private:
+    void FormActivate();
+    void SPCButton1Click();
+
+    BestPlayers& table_;
+    TBPForm& bestForm_;
+    const Game& game_;
+    DialogServices& services_;
+};
+
+} // namespace zorvik
