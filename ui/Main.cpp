@@ -1,0 +1,404 @@
+#include "ui/Main.h"
+
+#include "records/best_players.h"
+#include "records/cp1251.h"
+#include "ui/BPInsert.h"
+#include "ui/BPUnit.h"
+#include "ui/MultiEnd.h"
+#include "ui/Names.h"
+#include "ui/Stats.h"
+#include "ui/Unit2.h"
+#include "ui/WWInsert.h"
+#include "ui/board_view.h"
+#include "ui/pictures.h"
+#include "ui/platform/cue_player.h"
+#include "ui/platform/help_window.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/platform/program_font.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace zorvik {
+
+namespace {
+
+const QColor Silver(192, 192, 192);
+const QColor Orange(255, 153, 0);
+const QColor Yellow(255, 255, 0);
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shape shape) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QLabel* statusLabel(QWidget* parent, const char* name, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(programFont(11, true));
+    label->move(at);
+    return label;
+}
+
+QProgressBar* progressBar(QWidget* parent, const QString& name, QRect geometry) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+} // namespace
+
+TMainForm::TMainForm(MainServices services)
+    : services_(std::move(services)), dialogServices_{services_.cues,
+                                                      [this] {
+                                                          return Sound1 && Sound1->isChecked();
+                                                      },
+                                                      services_.opener},
+      game_(*this, random_) {
+    setObjectName("MainForm");
+    setWindowTitle("Zorvik");
+    setWindowIcon(applicationIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(programFont(11));
+    buildControls();
+    buildMenu();
+    FormCreate();
+    setFixedSize(sizeHint());
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFixedSize(551, 339);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, Silver);
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    Bevel3 = bevel(client, "Bevel3", {190, 285, 6, 45}, QFrame::VLine);
+    Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
+    Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
+    TimeLabel = statusLabel(client, "TimeLabel", {10, 292});
+    ImaginesLabel = statusLabel(client, "ImaginesLabel", {200, 312});
+    ShotsLabel = statusLabel(client, "ShotsLabel", {10, 312});
+    ScoreLabel = statusLabel(client, "ScoreLabel", {200, 292});
+
+    DrawGrid1 = new BoardView(game_.state(), client);
+    DrawGrid1->move(5, 10);
+    DrawGrid1->onRelease([this](MouseButton button, std::optional<CellPos> cell) {
+        game_.DrawGrid1MouseUp(button, cell);
+        refreshStatus();
+    });
+
+    ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
+    buildMultiPanel();
+
+    PausePanel = new QLabel(text(PauseNotice), client);
+    PausePanel->setObjectName("PausePanel");
+    PausePanel->setGeometry(180, 120, 185, 41);
+    PausePanel->setAlignment(Qt::AlignCenter);
+    PausePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PausePanel->setLineWidth(3);
+    PausePanel->setAutoFillBackground(true);
+    QPalette notice = PausePanel->palette();
+    notice.setColor(QPalette::Window, Orange);
+    notice.setColor(QPalette::WindowText, Qt::black);
+    PausePanel->setPalette(notice);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    Timer1->start(); // the clock runs from the window's creation
+
+    DrawGrid1->setFocus();
+}
+
+void TMainForm::buildMultiPanel() {
+    MultiPanel = new QFrame(centralWidget());
+    MultiPanel->setObjectName("MultiPanel");
+    MultiPanel->setGeometry(5, 285, 541, 46);
+    MultiPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    MultiPanel->setAutoFillBackground(true);
+    const QPoint labelAt[] = {{5, 7}, {5, 27}, {275, 7}, {275, 27}};
+    const QPoint barAt[] = {{93, 5}, {93, 25}, {363, 5}, {363, 25}};
+    for (int k = 0; k < MaxPlayers; ++k) {
+        const QString number = QString::number(k + 1);
+        lbPlayer[k] = new QLabel(MultiPanel);
+        lbPlayer[k]->setObjectName("lbPlayer" + number);
+        lbPlayer[k]->setFont(programFont(11, true));
+        lbPlayer[k]->setAutoFillBackground(true);
+        lbPlayer[k]->move(labelAt[k]);
+        ProgBarPlayer[k] = progressBar(MultiPanel, "ProgBar" + number, {barAt[k], QSize(172, 16)});
+    }
+}
+
+// ---- Creation and close --------------------------------------------------------------------
+
+void TMainForm::FormCreate() {
+    settingsFile_.emplace(services_.settingsPath,
+                          [this](const std::string& message) { reportError(message); });
+    settingsFile_->load(settings_); // a value that fails keeps its default; loading goes on
+    Sound1->setChecked(settings_.SoundOn);
+    // The random source was seeded from the clock as the window was made.
+    cellBitmap_.emplace(CellPixels, CellPixels, QImage::Format_RGB32);
+    DrawGrid1->setCellBitmap(&*cellBitmap_);
+    // The game starts with one player, the multi-player panel and the pause notice hidden.
+    applyStoredColour();
+    New1Click();
+}
+
+void TMainForm::createCompanionWindows() {
+    StatForm = new TStatForm(settings_.stats, this);
+    BPForm = new TBPForm(settings_.best, settings_.WowText, this);
+    BPInsForm = new TBPInsForm(settings_.best, *BPForm, game_, dialogServices_, this);
+    WWInsForm = new TWWInsForm(settings_.best, *BPForm, game_, dialogServices_, this);
+    NamesForm = new TNamesForm(game_, this);
+    MultiEndForm = new TMultiEndForm(this);
+    Form2 = new TForm2(dialogServices_, this);
+    Help = new HelpWindow(this);
+}
+
+void TMainForm::FormClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    DrawGrid1->setCellBitmap(nullptr);
+    cellBitmap_.reset();
+    settings_.SoundOn = Sound1->isChecked();
+    settingsFile_->save(settings_);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+void TMainForm::reportError(const std::string& message) {
+    showErrorBox(isVisible() ? this : nullptr, text(utf8FromCp1251(message)));
+}
+
+// ---- What the window shows of the game -----------------------------------------------------
+
+void TMainForm::refreshStatus() {
+    const StatusArea& status = game_.status();
+    const auto show = [](QLabel* label, const std::string& value) {
+        label->setText(text(value));
+        label->adjustSize();
+    };
+    show(TimeLabel, status.TimeLabel);
+    show(ShotsLabel, status.ShotsLabel);
+    show(ScoreLabel, status.ScoreLabel);
+    show(ImaginesLabel, status.ImaginesLabel);
+    ProgBar->setValue(game_.progress());
+
+    const QColor buttonFace = palette().color(QPalette::Button);
+    for (int k = 0; k < MaxPlayers; ++k) {
+        show(lbPlayer[k], status.PlayerLabel[k]);
+        QPalette labelPalette = lbPlayer[k]->palette();
+        labelPalette.setColor(QPalette::Window, status.PlayerLabelColour[k] == LabelColour::Yellow
+                                                    ? Yellow
+                                                    : buttonFace);
+        lbPlayer[k]->setPalette(labelPalette);
+        ProgBarPlayer[k]->setValue(game_.playerProgress(k + 1));
+    }
+    MultiPanel->setVisible(game_.multiPanelVisible());
+    PausePanel->setVisible(game_.pausePanelVisible());
+    Pause1->setEnabled(status.PauseEnabled);
+    Pause1->setChecked(game_.pauseChecked());
+    playerItems[game_.state().PlayerCount - 1]->setChecked(true);
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void TMainForm::New1Click() {
+    game_.New1Click();
+    refreshStatus();
+}
+
+void TMainForm::Pause1Click() {
+    game_.Pause1Click();
+    refreshStatus();
+}
+
+void TMainForm::ShowAllCards1Click() {
+    game_.ShowAllCards1Click();
+    refreshStatus();
+}
+
+void TMainForm::Timer1Timer() {
+    game_.Timer1Timer();
+    refreshStatus();
+}
+
+void TMainForm::One1Click(QAction* sender) {
+    const auto item = std::find(playerItems.begin(), playerItems.end(), sender);
+    game_.One1Click(static_cast<int>(item - playerItems.begin()) + 1);
+    refreshStatus(); // also puts the mark back after a No
+}
+
+void TMainForm::BestPlayers1Click() {
+    BPForm->clearMarks();
+    BPForm->exec();
+}
+
+void TMainForm::Statistics1Click() {
+    StatForm->exec();
+}
+
+void TMainForm::Exit1Click() {
+    close();
+}
+
+void TMainForm::Sound1Click() {
+    // The check mark is the switch; later cues read it.
+}
+
+void TMainForm::Blue1Click(QAction* sender) {
+    struct Back {
+        QAction* item;
+        const char* colour;
+        const char* resource;
+    };
+    const Back backs[] = {{Blue1, "Blue", "DECK1"},
+                          {Green1, "Green", "DECK2"},
+                          {Red1, "Red", "DECK3"},
+                          {Yellow1, "Yellow", "DECK4"}};
+    for (const Back& back : backs) {
+        if (back.item == sender) {
+            game_.setDeckResource(back.resource);
+            settings_.DeckColour = back.colour;
+            back.item->setChecked(true);
+        }
+    }
+    DrawGrid1->repaintWhole();
+}
+
+void TMainForm::Yellow1Click() {
+    Blue1Click(Yellow1);
+}
+
+void TMainForm::applyStoredColour() {
+    // Exact words only: any other spelling, or an empty value, gives yellow backs.
+    const std::string& stored = settings_.DeckColour;
+    if (stored == "Green") {
+        Blue1Click(Green1);
+    } else if (stored == "Blue") {
+        Blue1Click(Blue1);
+    } else if (stored == "Red") {
+        Blue1Click(Red1);
+    } else {
+        Blue1Click(Yellow1);
+    }
+}
+
+void TMainForm::QuickHelp1Click() {
+    Help->showContents();
+}
+
+void TMainForm::About1Click() {
+    Form2->showAndRaise();
+}
+
+// ---- Host ----------------------------------------------------------------------------------
+
+void TMainForm::repaintBoard() {
+    refreshStatus();
+    DrawGrid1->repaintWhole();
+}
+
+void TMainForm::playCue(Cue cue) {
+    if (Sound1->isChecked()) {
+        services_.cues.play(cue == Cue::Pair ? "Pop1.wav" : "Bonus.wav");
+    }
+}
+
+void TMainForm::showEndMessage(const std::string& message) {
+    refreshStatus();
+    // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
+    showMessage(this, text(message).replace('\r', '\n'));
+}
+
+void TMainForm::askPlayerNames() {
+    refreshStatus();
+    NamesForm->exec();
+}
+
+void TMainForm::addFinishedGame(const FinishedGame& game) {
+    settings_.stats.addGame(game.seconds, game.shots, game.score);
+}
+
+void TMainForm::recordTest(const FinishedGame& game) {
+    refreshStatus();
+    const auto report = [this](const std::string& message) { reportError(message); };
+    switch (::zorvik::recordTest(settings_.best, game.score, report)) {
+    case RecordDialog::NewChampion:
+        WWInsForm->exec();
+        break;
+    case RecordDialog::Ranks2To5:
+        BPInsForm->exec();
+        break;
+    case RecordDialog::None:
+        break;
+    }
+}
+
+void TMainForm::showResults(const std::vector<PlayerResult>& players) {
+    refreshStatus();
+    MultiEndForm->clearResults();
+    for (const PlayerResult& player : players) {
+        MultiEndForm->InsertResult(text(player.name), player.pairs);
+    }
+    MultiEndForm->exec();
+}
+
+bool TMainForm::confirmPlayerCountChange() {
+    return askYesNo(this, "Это сбросит игру. Продолжить?");
+}
+
+void TMainForm::startClock() {
+    Timer1->start();
+}
+
+void TMainForm::stopClock() {
+    Timer1->stop();
+}
+
+} // namespace zorvik

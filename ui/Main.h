@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/game.h"
+#include "records/settings.h"
+#include "records/settings_file.h"
+#include "ui/dialog_services.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <filesystem>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace zorvik {
+
+class AddressOpener;
+class BoardView;
+class CuePlayer;
+class HelpWindow;
+class TBPForm;
+class TBPInsForm;
+class TForm2;
+class TMultiEndForm;
+class TNamesForm;
+class TStatForm;
+class TWWInsForm;
+
+// What the main window is given rather than makes, so tests can hand in fakes.
+struct MainServices {
+    CuePlayer& cues;
+    AddressOpener& opener;
+    std::filesystem::path settingsPath;
+};
+
+// The game's window: the board, the status area, the multi-player panel, the pause notice,
+// the clock and the menu. It owns the one game and the records from load to save, and is the
+// game's host: the rules reach the dialogs, the cues and the clock through it.
+class TMainForm final : public QMainWindow, private Host {
+    Q_OBJECT
+public:
+    explicit TMainForm(MainServices services);
+    ~TMainForm() override;
+
+    // The companion windows, made after the main window in their fixed order.
+    void createCompanionWindows();
+
+    const Game& game() const { return game_; }
+    const Settings& settings() const { return settings_; }
+    BoardView* board() const { return DrawGrid1; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildControls();
+    void buildMenu();
+    void buildMultiPanel();
+    void applyStoredColour();
+    void refreshStatus();
+    void reportError(const std::string& message);
+
+    // Menu handlers.
+    void New1Click();
+    void Pause1Click();
+    void ShowAllCards1Click();
+    void BestPlayers1Click();
+    void Statistics1Click();
+    void Exit1Click();
+    void Sound1Click();
+    void Blue1Click(QAction* sender);
+    void Yellow1Click();
+    void One1Click(QAction* sender);
+    void QuickHelp1Click();
+    void About1Click();
+    void Timer1Timer();
+
+    // Host
+    void repaintBoard() override;
+    void playCue(Cue cue) override;
+    void showEndMessage(const std::string& text) override;
+    void askPlayerNames() override;
+    void addFinishedGame(const FinishedGame& game) override;
+    void recordTest(const FinishedGame& game) override;
+    void showResults(const std::vector<PlayerResult>& players) override;
+    bool confirmPlayerCountChange() override;
+    void startClock() override;
+    void stopClock() override;
+
+    MainServices services_;
+    DialogServices dialogServices_;
+    Settings settings_;
+    std::optional<SettingsFile> settingsFile_;
+    ClockSeededRandom random_;
+    Game game_;
+    std::optional<QImage> cellBitmap_;
+    bool closed_ = false;
+    bool shownOnce_ = false;
+
+    // Controls, in their order on the window.
+    QFrame* Bevel3 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* TimeLabel = nullptr;
+    QLabel* ImaginesLabel = nullptr;
+    QLabel* ShotsLabel = nullptr;
+    QLabel* ScoreLabel = nullptr;
+    BoardView* DrawGrid1 = nullptr;
+    QProgressBar* ProgBar = nullptr;
+    QFrame* MultiPanel = nullptr;
+    std::array<QLabel*, MaxPlayers> lbPlayer{};
+    std::array<QProgressBar*, MaxPlayers> ProgBarPlayer{};
+    QLabel* PausePanel = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Menu items.
+    QAction* N15 = nullptr;
+    QAction* Pause1 = nullptr;
+    QAction* N17 = nullptr;
+    QAction* N19 = nullptr;
+    QAction* N20 = nullptr;
+    QAction* N22 = nullptr;
+    QAction* Sound1 = nullptr;
+    QAction* Blue1 = nullptr;
+    QAction* Green1 = nullptr;
+    QAction* Red1 = nullptr;
+    QAction* Yellow1 = nullptr;
+    std::array<QAction*, MaxPlayers> playerItems{}; // One1, Two1, Three1, Four1
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N10 = nullptr;
+    QAction* N11 = nullptr;
+
+    // Companion windows, made by createCompanionWindows.
+    TStatForm* StatForm = nullptr;
+    TBPForm* BPForm = nullptr;
+    TBPInsForm* BPInsForm = nullptr;
+    TWWInsForm* WWInsForm = nullptr;
+    TNamesForm* NamesForm = nullptr;
+    TMultiEndForm* MultiEndForm = nullptr;
+    TForm2* Form2 = nullptr;
+    HelpWindow* Help = nullptr;
+};
+
+} // namespace zorvik

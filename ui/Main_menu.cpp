@@ -1,0 +1,139 @@
+// The main window's menu: every item in its order, with its picture, shortcut and handler.
+#include "ui/Main.h"
+
+#include "ui/pictures.h"
+#include "ui/platform/address_opener.h"
+#include "ui/web_links.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zorvik {
+
+namespace {
+
+// The slots of ImageList1 that the items show.
+enum Picture {
+    LineChart = 0,
+    Pencils = 2,
+    TwoPeople = 3,
+    Door = 4,
+    QuestionMark = 5,
+    House = 6,
+    Information = 7,
+    Envelope = 8,
+    BlankPage = 9,
+    Newspaper = 10,
+    GreenTick = 11,
+    CirclingArrows = 12,
+    RedCross = 13,
+};
+
+QAction* item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption, Picture picture,
+              const QKeySequence& shortcut = {}) {
+    QAction* action = item(menu, name, caption);
+    action->setIcon(menuPicture(picture));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* radioItem(QMenu* menu, QActionGroup* group, const char* name, const QString& caption) {
+    QAction* action = item(menu, name, caption);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TMainForm::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenuXP1");
+    // Shortcuts work from anywhere in the window while their item is enabled.
+    const auto connectItem = [this](QAction* action, void (TMainForm::*handler)()) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* file = bar->addMenu("Файл");
+    file->setObjectName("N1");
+    N15 = item(file, "N15", "Новая игра", BlankPage, QKeySequence(Qt::CTRL | Qt::Key_N));
+    connectItem(N15, &TMainForm::New1Click);
+    Pause1 = item(file, "Pause1", "Пауза");
+    Pause1->setIcon(pausePicture());
+    Pause1->setShortcut(Qt::Key_F3);
+    Pause1->setCheckable(true);
+    connectItem(Pause1, &TMainForm::Pause1Click);
+    N17 = item(file, "N17", "Открыть карты", GreenTick);
+    connectItem(N17, &TMainForm::ShowAllCards1Click);
+    file->addSeparator()->setObjectName("N18");
+    N19 = item(file, "N19", "Лучшие игроки", TwoPeople);
+    connectItem(N19, &TMainForm::BestPlayers1Click);
+    N20 = item(file, "N20", "Средняя статистика", LineChart);
+    connectItem(N20, &TMainForm::Statistics1Click);
+    file->addSeparator()->setObjectName("N21");
+    N22 = item(file, "N22", "Выход", Door, QKeySequence(Qt::ALT | Qt::Key_F4));
+    connectItem(N22, &TMainForm::Exit1Click);
+
+    QMenu* options = bar->addMenu("Опции");
+    options->setObjectName("N2");
+    Sound1 = item(options, "Sound1", "Звук");
+    Sound1->setCheckable(true);
+    Sound1->setChecked(true);
+    connectItem(Sound1, &TMainForm::Sound1Click);
+
+    QMenu* colour = options->addMenu(menuPicture(Pencils), "Цвет");
+    colour->setObjectName("N13");
+    auto* colours = new QActionGroup(this);
+    Blue1 = radioItem(colour, colours, "Blue1", "Синий");
+    Green1 = radioItem(colour, colours, "Green1", "Зеленый");
+    Red1 = radioItem(colour, colours, "Red1", "Красный");
+    Yellow1 = radioItem(colour, colours, "Yellow1", "Желтый");
+    Blue1->setChecked(true);
+    for (QAction* back : {Blue1, Green1, Red1}) {
+        connect(back, &QAction::triggered, this, [this, back] { Blue1Click(back); });
+    }
+    connect(Yellow1, &QAction::triggered, this, &TMainForm::Yellow1Click);
+
+    QMenu* players = options->addMenu(menuPicture(TwoPeople), "Игроки");
+    players->setObjectName("N14");
+    auto* counts = new QActionGroup(this);
+    const char* playerNames[] = {"One1", "Two1", "Three1", "Four1"};
+    for (int k = 0; k < MaxPlayers; ++k) {
+        QAction* count = radioItem(players, counts, playerNames[k], QString::number(k + 1));
+        connect(count, &QAction::triggered, this, [this, count] { One1Click(count); });
+        playerItems[k] = count;
+    }
+    playerItems[0]->setChecked(true);
+
+    QMenu* help = bar->addMenu("Справка");
+    help->setObjectName("N3");
+    N4 = item(help, "N4", "Помощь", QuestionMark, Qt::Key_F1);
+    connectItem(N4, &TMainForm::QuickHelp1Click);
+    N5 = item(help, "N5", "О программе", Information);
+    connectItem(N5, &TMainForm::About1Click);
+    help->addSeparator()->setObjectName("N6");
+    const auto link = [this, help](const char* name, const QString& caption, Picture picture,
+                                   QString (*address)()) {
+        QAction* action = item(help, name, caption, picture);
+        connect(action, &QAction::triggered, this,
+                [this, address] { services_.opener.open(address()); });
+        return action;
+    };
+    N7 = link("N7", "Посетить сайт", House, &siteAddress);
+    N8 = link("N8", "Написать письмо", Envelope, &mailAddress);
+    N9 = link("N9", "Получить новости", Newspaper, &newsAddress);
+    N10 = link("N10", "Сообщить об ошибке", RedCross, &errorReportAddress);
+    N11 = link("N11", "Обновить", CirclingArrows, &updateAddress);
+}
+
+} // namespace zorvik

@@ -1,0 +1,128 @@
+#include "ui/SPLASH.h"
+
+#include "ui/pictures.h"
+#include "ui/platform/address_opener.h"
+#include "ui/platform/program_font.h"
+#include "ui/web_links.h"
+#include "ui/widgets/animated_die.h"
+#include "ui/widgets/led_label.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace zorvik {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry) {
+    auto* result = new QLabel(parent);
+    result->setObjectName(name);
+    result->setGeometry(geometry);
+    return result;
+}
+
+} // namespace
+
+TSplashForm::TSplashForm(AddressOpener& opener)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), opener_(opener) {
+    setObjectName("SplashForm");
+    // The timer counts from the splash's creation, not from its showing.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3500);
+    connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
+    Timer1->start();
+
+    setFixedSize(470, 191);
+    setFont(programFont(11));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 153, 0));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    Image1 = label(this, "Image1", {0, 0, 470, 191});
+    Image1->setPixmap(splashBackground());
+    Image2 = label(this, "Image2", {2, 2, 180, 185});
+    Image2->setPixmap(splashCubes().copy(0, 0, 180, 185));
+
+    Label1 = label(this, "Label1", {176, 6, 286, 24});
+    Label1->setFont(programFont(20, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setText("Zorvik — найди пару!");
+
+    Label3 = label(this, "Label3", {230, 46, 160, 20});
+    QFont link = programFont(16);
+    link.setUnderline(true);
+    Label3->setFont(link);
+    Label3->setText(siteAddress());
+    Label3->setCursor(Qt::PointingHandCursor);
+    // The whole address is shown: the label grows to the right when the address is long.
+    Label3->adjustSize();
+    Label3->resize(std::max(Label3->width(), 160), 20);
+
+    Label4 = label(this, "Label4", {302, 78, 32, 13});
+    Label4->setText("2002 г");
+    Label4->adjustSize(); // this font is a little wider than the one the layout was made for
+
+    LMDLEDLabel1 = new LedLabel(this);
+    LMDLEDLabel1->setObjectName("LMDLEDLabel1");
+    LMDLEDLabel1->setGeometry(277, 137, 185, 30);
+    LMDLEDLabel1->setText("LOADING...");
+
+    RxDice1 = new AnimatedDie(this);
+    RxDice1->setObjectName("RxDice1");
+    RxDice1->setGeometry(396, 69, 66, 66);
+}
+
+void TSplashForm::showAndPaint() {
+    if (const QScreen* screen = this->screen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    show();
+    // Wait briefly for the window system to map the window, then paint it right away.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+    repaint();
+}
+
+void TSplashForm::Timer1Timer() {
+    Timer1->stop();
+}
+
+bool TSplashForm::FormCloseQuery() const {
+    return !Timer1->isActive();
+}
+
+void TSplashForm::FormHide() {
+    // Every window's events are handled meanwhile: the die turns, the link works and the main
+    // window's clock ticks. Waiting for more events rather than spinning keeps the CPU idle.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!FormCloseQuery()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    hide();
+}
+
+void TSplashForm::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TSplashForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && Label3->geometry().contains(event->pos())) {
+        Label3Click();
+    }
+}
+
+void TSplashForm::Label3Click() {
+    opener_.open(siteAddress());
+}
+
+} // namespace zorvik

@@ -1,0 +1,43 @@
+// The program's entry: the splash, the windows in their order, the event loop.
+#include "ui/Main.h"
+#include "records/settings_file.h"
+#include "ui/SPLASH.h"
+#include "ui/platform/address_opener.h"
+#include "ui/platform/cue_player.h"
+#include "ui/platform/termination.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zorvik");
+    QApplication::setApplicationDisplayName("Zorvik");
+    QApplication::setDesktopFileName("zorvik");
+    QApplication::setStyle("Fusion");
+
+    zorvik::DesktopAddressOpener opener;
+    zorvik::SoundEffectCuePlayer cues;
+
+    // The splash is released however start-up ends.
+    auto splash = std::make_unique<zorvik::TSplashForm>(opener);
+    splash->showAndPaint();
+
+    zorvik::TMainForm mainForm({cues, opener, zorvik::SettingsFile::defaultPath()});
+    mainForm.createCompanionWindows();
+
+    splash->FormHide();
+    splash.reset();
+
+    // Closing the main window in any way saves the settings and ends the program: also the
+    // desktop session ending and the usual termination signals.
+    QObject::connect(&mainForm, &zorvik::TMainForm::closed, &app, &QApplication::quit);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
+                     [&mainForm](QSessionManager&) { mainForm.close(); });
+    zorvik::closeOnTerminationSignals(&mainForm);
+
+    mainForm.show();
+    return QApplication::exec();
+}
