@@ -229,10 +229,13 @@ TEST(SettingsFile, AFailureBeforeTheRenameLeavesTheOldFileWhole) {
 
     // The process ending at that point (a crash, a power cut) also leaves it whole.
     const pid_t child = ::fork();
-    if (child == 0)
+    if (child == 0) {
         FailingBeforeReplace(path, {}, FailingBeforeReplace::How::Die).save(changed);
+        ::_exit(1); // the hook was never reached
+    }
     int status = 0;
     ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(readFile(path), old);
 }
 
