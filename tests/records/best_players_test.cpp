@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace zorvik {
@@ -55,6 +56,12 @@ struct RankCase {
     std::optional<int> rank;
     std::vector<std::string> scoresAfter;
 };
+
+// Names each case by its score; without it the case's bytes, pointers included, would name the
+// test, and the name would change from build to build.
+void PrintTo(const RankCase& c, std::ostream* out) {
+    *out << "score " << c.score;
+}
 
 class RankTable : public testing::TestWithParam<RankCase> {};
 
