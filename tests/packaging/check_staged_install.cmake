@@ -1,0 +1,63 @@
+# Installs the build into STAGE with DESTDIR and checks what landed where: the program, its
+# data files in the folder compiled into it (DATA_DIR), the desktop file, the icons and the
+# AppStream metainfo, and that these files point at each other.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(root ${STAGE}${PREFIX})
+set(failures "")
+macro(expect condition)
+  if(NOT (${ARGV}))
+    string(APPEND failures "\n  ${ARGV}")
+  endif()
+endmacro()
+
+expect(EXISTS ${root}/bin/zorvik)
+expect(NOT IS_DIRECTORY ${root}/bin/zorvik)
+foreach(name Pop1.wav Bonus.wav Crowd.wav help.hlp)
+  # The program looks in DATA_DIR; the file must be there, not only somewhere under PREFIX.
+  expect(EXISTS ${STAGE}${DATA_DIR}/${name})
+endforeach()
+
+set(desktop ${root}/share/applications/zorvik.desktop)
+set(metainfo ${root}/share/metainfo/${METAINFO_NAME})
+expect(EXISTS ${desktop})
+expect(EXISTS ${metainfo})
+
+# Icons: right folder and the size the folder promises (the PNG header's width and height as
+# two big-endian 32-bit numbers).
+foreach(size_and_header "32:0000002000000020" "256:0000010000000100")
+  string(REPLACE ":" ";" size_and_header "${size_and_header}")
+  list(GET size_and_header 0 size)
+  list(GET size_and_header 1 expected_header)
+  set(icon ${root}/share/icons/hicolor/${size}x${size}/apps/zorvik.png)
+  if(EXISTS ${icon})
+    file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+    expect("${header}" STREQUAL "${expected_header}")
+  else()
+    expect(EXISTS ${icon})
+  endif()
+endforeach()
+
+# The desktop entry starts the installed program and names the installed icon; the metainfo
+# launches this very desktop file.
+if(EXISTS ${desktop} AND EXISTS ${metainfo})
+  file(STRINGS ${desktop} exec_line REGEX "^Exec=")
+  file(STRINGS ${desktop} icon_line REGEX "^Icon=")
+  expect("${exec_line}" STREQUAL "Exec=zorvik")
+  expect("${icon_line}" STREQUAL "Icon=zorvik")
+  file(READ ${metainfo} metainfo_text)
+  string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _ "${metainfo_text}")
+  expect("${CMAKE_MATCH_1}" STREQUAL "zorvik.desktop")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "staged install under ${STAGE} is missing or wrong:${failures}")
+endif()
