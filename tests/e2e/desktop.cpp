@@ -1,0 +1,167 @@
+#include "tests/e2e/desktop.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
+
+namespace zorvik::e2e {
+
+namespace {
+constexpr auto ShotFolder = "/tmp/e2e-shots";
+
+int toMs(milliseconds time) {
+    return static_cast<int>(time.count());
+}
+} // namespace
+
+QString Desktop::xdotool(const QStringList& arguments, milliseconds timeout, int* exitCode) const {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start("xdotool", arguments);
+    if (!process.waitForFinished(toMs(timeout))) {
+        process.kill();
+        process.waitForFinished();
+        if (exitCode != nullptr) {
+            *exitCode = -1;
+        }
+        return {};
+    }
+    if (exitCode != nullptr) {
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::vector<WindowId> Desktop::visibleWindows(const QString& titlePattern) const {
+    std::vector<WindowId> windows;
+    const QString out = xdotool({"search", "--onlyvisible", "--name", titlePattern});
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const WindowId id = line.trimmed().toULong(&ok);
+        if (ok) {
+            windows.push_back(id);
+        }
+    }
+    return windows;
+}
+
+std::optional<WindowId> Desktop::waitForWindow(const QString& titlePattern, milliseconds timeout,
+                                               const std::vector<WindowId>& besides) const {
+    std::optional<WindowId> found;
+    waitUntil(
+        [&] {
+            for (WindowId window : visibleWindows(titlePattern)) {
+                if (std::find(besides.begin(), besides.end(), window) == besides.end()) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeout, milliseconds(50));
+    return found;
+}
+
+bool Desktop::waitUntilHidden(WindowId window, const QString& titlePattern,
+                              milliseconds timeout) const {
+    return waitUntil(
+        [&] {
+            const auto windows = visibleWindows(titlePattern);
+            return std::find(windows.begin(), windows.end(), window) == windows.end();
+        },
+        timeout, milliseconds(50));
+}
+
+QRect Desktop::reportedGeometry(WindowId window) const {
+    const QString out = xdotool({"getwindowgeometry", "--shell", QString::number(window)});
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        const auto field = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (field == "X") {
+            x = value;
+        } else if (field == "Y") {
+            y = value;
+        } else if (field == "WIDTH") {
+            width = value;
+        } else if (field == "HEIGHT") {
+            height = value;
+        }
+    }
+    return {x, y, width, height};
+}
+
+QString Desktop::visibleTitle(WindowId window) const {
+    return xdotool({"getwindowname", QString::number(window)}).trimmed();
+}
+
+std::optional<WindowId> Desktop::activeWindow() const {
+    int exitCode = 0;
+    const QString out = xdotool({"getactivewindow"}, milliseconds(5000), &exitCode);
+    bool ok = false;
+    const WindowId id = out.trimmed().toULong(&ok);
+    if (exitCode != 0 || !ok) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool Desktop::focus(WindowId window) const {
+    if (activeWindow() == window) {
+        return true;
+    }
+    xdotool({"windowactivate", "--sync", QString::number(window)});
+    return waitUntil([&] { return activeWindow() == window; }, milliseconds(3000),
+                     milliseconds(50));
+}
+
+void Desktop::click(QPoint at, int button) const {
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
+             QString::number(button)});
+}
+
+void Desktop::key(const QString& keys) const {
+    xdotool({"key", "--clearmodifiers", keys});
+}
+
+void Desktop::type(const QString& text) const {
+    // A short delay gives the X server time to take in the keys that xdotool maps on the fly
+    // for letters the keyboard map lacks (Cyrillic under Xvfb).
+    xdotool({"type", "--delay", "60", text}, milliseconds(30000));
+}
+
+QImage Desktop::grab(const QRect& area) const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot =
+        area.isNull() ? screen->grabWindow(0)
+                      : screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Desktop::saveShot(const QImage& image, const QString& name) {
+    QDir().mkpath(ShotFolder);
+    image.save(QString("%1/%2.png").arg(ShotFolder, name));
+}
+
+bool waitUntil(const std::function<bool()>& done, milliseconds timeout, milliseconds period) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        QThread::msleep(static_cast<unsigned long>(period.count()));
+    }
+}
+
+} // namespace zorvik::e2e

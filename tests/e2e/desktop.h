@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zorvik::e2e {
+
+using WindowId = unsigned long;
+using std::chrono::milliseconds;
+
+// The X desktop as a person meets it: windows known by their titles, a pointer, a keyboard
+// and the picture on the screen. All input goes through xdotool, so the game receives real
+// X events, and all knowledge of the game comes from screenshots.
+class Desktop {
+public:
+    // Visible top-level windows whose title matches the (extended) regular expression.
+    std::vector<WindowId> visibleWindows(const QString& titlePattern) const;
+    // The first visible window with a matching title that is not one of `besides`.
+    std::optional<WindowId> waitForWindow(const QString& titlePattern, milliseconds timeout,
+                                          const std::vector<WindowId>& besides = {}) const;
+    bool waitUntilHidden(WindowId window, const QString& titlePattern, milliseconds timeout) const;
+
+    // The window's client area as xdotool reports it. Under a reparenting window manager the
+    // position can be off by the frame, so callers refine it from a screenshot.
+    QRect reportedGeometry(WindowId window) const;
+    // The title as the desktop shows it in the window's frame.
+    QString visibleTitle(WindowId window) const;
+    std::optional<WindowId> activeWindow() const;
+    // Makes `window` the one that receives the keyboard, as a click on its title would.
+    bool focus(WindowId window) const;
+
+    void click(QPoint at, int button) const;
+    void key(const QString& keys) const;
+    void type(const QString& text) const;
+
+    // The root window, or a part of it, in 32-bit RGB.
+    QImage grab(const QRect& area = {}) const;
+    // Keeps a screenshot in /tmp/e2e-shots for a person to look at.
+    static void saveShot(const QImage& image, const QString& name);
+
+private:
+    QString xdotool(const QStringList& arguments, milliseconds timeout = milliseconds(5000),
+                    int* exitCode = nullptr) const;
+};
+
+// Polls `done` until it holds or the time is up; the screen changes asynchronously.
+bool waitUntil(const std::function<bool()>& done, milliseconds timeout,
+               milliseconds period = milliseconds(20));
+
+} // namespace zorvik::e2e

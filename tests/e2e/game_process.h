@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <optional>
+
+namespace zorvik::e2e {
+
+// One run of the built game with a configuration folder of its own, so that the settings file
+// it reads and writes belongs to the test alone.
+class GameProcess {
+public:
+    // `settings` becomes Zorvik.ini before the start; without it the game starts for the
+    // first time.
+    explicit GameProcess(const std::optional<QByteArray>& settings);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Starts the program named by ZORVIK_E2E_PROGRAM in its own folder, beside its data files.
+    bool start();
+    bool waitForExit(std::chrono::milliseconds timeout);
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
+    int exitCode() const { return process_.exitCode(); }
+    // Whole seconds since start().
+    qint64 secondsSinceStart() const { return started_.elapsed() / 1000; }
+
+    QString settingsPath() const;
+    std::optional<QByteArray> savedSettings() const;
+
+private:
+    QTemporaryDir config_;
+    QTemporaryDir runtime_;
+    QProcess process_;
+    QElapsedTimer started_;
+};
+
+} // namespace zorvik::e2e
