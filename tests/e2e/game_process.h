@@ -28,8 +28,9 @@ public:
     bool running() const { return process_.state() != QProcess::NotRunning; }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
     int exitCode() const { return process_.exitCode(); }
-    // Whole seconds since start().
-    qint64 secondsSinceStart() const { return started_.elapsed() / 1000; }
+    std::chrono::milliseconds sinceStart() const {
+        return std::chrono::milliseconds(started_.elapsed());
+    }
 
     QString settingsPath() const;
     std::optional<QByteArray> savedSettings() const;

@@ -87,14 +87,57 @@ std::optional<QRect> orangeClient(const QImage& screen, const QRect& reported, i
     return std::nullopt;
 }
 
+// The splash: 470 x 191, centred on the screen, orange inside a one-pixel black frame, and no
+// window frame or title bar of its own, so the black screen shows right around it.
+bool splashOn(const QImage& screen) {
+    const QSize size(470, 191);
+    const QPoint centred((screen.width() - size.width()) / 2,
+                         (screen.height() - size.height()) / 2);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRect splash(centred + QPoint(dx, dy), size);
+            const QRect inside = splash.adjusted(1, 1, -1, -1);
+            const QRect around = splash.adjusted(-1, -1, 1, 1);
+            const bool framed = isBlack(screen.pixel(splash.topLeft())) &&
+                                isBlack(screen.pixel(splash.bottomRight())) &&
+                                isBlack(screen.pixel(splash.topRight())) &&
+                                isBlack(screen.pixel(splash.bottomLeft()));
+            const bool orange = isOrange(screen.pixel(inside.bottomRight())) &&
+                                isOrange(screen.pixel(inside.topRight())) &&
+                                isOrange(screen.pixel(inside.left(), inside.bottom())) &&
+                                share(screen, inside, isOrange) > 0.5;
+            const bool bare = isBlack(screen.pixel(around.topLeft())) &&
+                              isBlack(screen.pixel(around.center().x(), around.top())) &&
+                              isBlack(screen.pixel(around.bottomRight()));
+            if (framed && orange && bare) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 class GameOnScreen : public testing::Test {
 protected:
     void launch(const std::optional<QByteArray>& settings) {
         game = std::make_unique<GameProcess>(settings);
         ASSERT_TRUE(game->start()) << "the game did not start";
-        // The splash shows first, for about 3.5 seconds, without a title.
+        // The splash shows first, for at least 3.5 seconds from its creation.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const QImage screen = desktop.grab();
+                if (!splashOn(screen)) {
+                    return false;
+                }
+                Desktop::saveShot(screen, "splash");
+                return true;
+            },
+            10s, 50ms))
+            << "no splash screen";
         const auto window = desktop.waitForWindow(MainTitle, 20s);
         ASSERT_TRUE(window) << "no window titled Zorvik appeared";
+        // Qt's coarse timers may fire up to 5% early.
+        EXPECT_GE(game->sinceStart(), 3500ms * 0.95) << "the splash went too early";
         mainWindow = *window;
         EXPECT_EQ(desktop.visibleTitle(mainWindow).toStdString(), "Zorvik");
         const QPoint estimate = desktop.reportedGeometry(mainWindow).topLeft() + BoardInWindow;
@@ -381,7 +424,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
         },
         3s));
 
-    const qint64 wallSeconds = game->secondsSinceStart();
+    const auto wallSeconds = std::chrono::duration_cast<std::chrono::seconds>(game->sinceStart());
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -397,7 +440,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     EXPECT_EQ(saved.number("Statistics", "StShots"), turns);
     const long long seconds = saved.number("Statistics", "StSeconds").value_or(-1);
     EXPECT_GE(seconds, 1);
-    EXPECT_LE(seconds, wallSeconds + 1);
+    EXPECT_LE(seconds, wallSeconds.count() + 1);
     const long long shots = saved.number("Statistics", "StShots").value_or(0);
     ASSERT_GT(seconds * shots, 0);
     EXPECT_EQ(saved.number("Statistics", "StScore"), 10000000 / (seconds * shots));
