@@ -3,11 +3,10 @@
 #include "records/ini_file.h"
 #include "records/settings_ini.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@ std::string ioErrorText(int code) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR: // a folder stands where the file should be
         return "File access denied";
     case ENOSPC:
         return "Disk full";
@@ -71,9 +71,22 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole file. What cannot be read (no file, a folder) reads as nothing; a stream would
+// throw on a folder.
 std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return bytes;
+    std::array<char, 65536> buffer;
+    while (true) {
+        ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -126,7 +139,12 @@ std::filesystem::path SettingsFile::defaultPath() {
 void SettingsFile::load(Settings& settings) {
     settings = Settings{};
     std::error_code error;
-    if (!std::filesystem::exists(path_, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path_, error);
+    if (std::filesystem::is_directory(status)) {
+        // The file can be neither made nor read; the defaults stand and the save is refused.
+        if (report_)
+            report_(ioErrorText(EISDIR));
+    } else if (!std::filesystem::exists(status)) {
         // The folder may not exist yet on a fresh system; a failure shows in the open below.
         if (path_.has_parent_path())
             std::filesystem::create_directories(path_.parent_path(), error);

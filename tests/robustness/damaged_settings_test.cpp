@@ -213,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DamagedSettings, ASettingsPathThatIsAFolderIsAnIoErrorAndTheFolderStaysAsItWas) {
+    ASSERT_TRUE(QDir(root.path()).mkdir("Zorvik.ini"));
+    writeAll(iniPath() + "/inside.txt", "kept");
+    start();
+    EXPECT_EQ(startMessages, QStringList{"File access denied."});
+    expectWholeWindow();
+    EXPECT_EQ(form->settings().best.rows[0].TopName, "Noname"); // defaults
+    closeWindow();
+    EXPECT_EQ(closeMessages, QStringList{"Unable to write to Zorvik.ini."});
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    EXPECT_EQ(readAll(iniPath() + "/inside.txt"), "kept");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"Zorvik.ini"})
+        << "a temporary file was left behind";
+}
+
 // XDG_CONFIG_HOME set for one test, then put back.
 class ConfigHome {
 public:
