@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -55,6 +57,7 @@ public:
     }
 
     BoardView& board() { return *form_.board(); }
+    QTimer* clock() { return form_.findChild<QTimer*>("Timer1"); }
     const GameState& state() const { return form_.game().state(); }
 
     // The card the release benchmark turns up, chosen once: the fresh deal's first card.
@@ -71,9 +74,18 @@ private:
     TMainForm form_;
 };
 
-ShownMainWindow& mainWindow() {
-    static ShownMainWindow window;
+// Made on first use and released by main() while the application object still lives.
+std::unique_ptr<ShownMainWindow>& mainWindowSlot() {
+    static std::unique_ptr<ShownMainWindow> window;
     return window;
+}
+
+ShownMainWindow& mainWindow() {
+    auto& window = mainWindowSlot();
+    if (!window) {
+        window = std::make_unique<ShownMainWindow>();
+    }
+    return *window;
 }
 
 // The board's own path: a paint event into the window's backing store, 50 fresh loads.
@@ -126,12 +138,29 @@ void BM_LeftReleaseToRepaintedBoard(benchmark::State& run) {
     }
 }
 
+// One tick of the main window's clock and the repaint of what it changed (the time and score
+// labels), as an idle game spends its time. The tick is delivered as the timer's own event.
+void BM_ClockTickRepainted(benchmark::State& run) {
+    ShownMainWindow& window = mainWindow();
+    QTimer* clock = window.clock();
+    if (!clock || !clock->isActive()) {
+        run.SkipWithError("the main window's clock is not running");
+        return;
+    }
+    for (auto _ : run) {
+        QTimerEvent tick(clock->timerId());
+        QCoreApplication::sendEvent(clock, &tick);
+        QCoreApplication::processEvents(); // the labels' repaint, posted by the tick
+    }
+}
+
 constexpr int Repetitions = 10;
 
 BENCHMARK(BM_BoardRepaint)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BoardRenderToImage)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BoardPixelsCopy)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LeftReleaseToRepaintedBoard)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClockTickRepainted)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -147,5 +176,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    mainWindowSlot().reset();
     return 0;
 }
