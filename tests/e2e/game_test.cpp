@@ -386,6 +386,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const auto recordClient = orangeClient(screen, desktop.reportedGeometry(*record), 48);
     ASSERT_TRUE(recordClient) << "the record dialog's orange client area is not on the screen";
     Desktop::saveShot(screen, "b-record-dialog");
+    EXPECT_EQ(desktop.visibleTitle(*record).toStdString(), "Очки");
 
     const QRect nameBox = QRect(7, 28, 231, 21).translated(recordClient->topLeft());
     const QImage offered = desktop.grab(nameBox);
@@ -404,6 +405,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const auto bestClient = orangeClient(screen, desktop.reportedGeometry(*best), 48);
     ASSERT_TRUE(bestClient) << "the best-players dialog's orange client area is not on screen";
     Desktop::saveShot(screen, "b-best-players");
+    EXPECT_EQ(desktop.visibleTitle(*best).toStdString(), "Лучшие игроки");
     // The new row's rank number "1)" is red.
     const QRect rankOne = QRect(5 + 13, 8 + 47, 25, 13).translated(bestClient->topLeft());
     EXPECT_TRUE(contains(screen.copy(rankOne), qRgb(255, 0, 0))) << "rank 1 is not marked red";
