@@ -64,6 +64,11 @@ QProgressBar* progressBar(QWidget* parent, const QString& name, QRect geometry) 
     return bar;
 }
 
+void showStatusText(QLabel* label, const std::string& value) {
+    label->setText(text(value));
+    label->adjustSize();
+}
+
 } // namespace
 
 TMainForm::TMainForm(MainServices services)
@@ -219,10 +224,7 @@ void TMainForm::reportError(const std::string& message) {
 
 void TMainForm::refreshStatus() {
     const StatusArea& status = game_.status();
-    const auto show = [](QLabel* label, const std::string& value) {
-        label->setText(text(value));
-        label->adjustSize();
-    };
+    const auto show = showStatusText;
     show(TimeLabel, status.TimeLabel);
     show(ShotsLabel, status.ShotsLabel);
     show(ScoreLabel, status.ScoreLabel);
@@ -265,7 +267,10 @@ void TMainForm::ShowAllCards1Click() {
 
 void TMainForm::Timer1Timer() {
     game_.Timer1Timer();
-    refreshStatus();
+    // A tick changes the time and the score and nothing else: refreshing only those two
+    // labels keeps an idle game's once-a-second work small.
+    showStatusText(TimeLabel, game_.status().TimeLabel);
+    showStatusText(ScoreLabel, game_.status().ScoreLabel);
 }
 
 void TMainForm::One1Click(QAction* sender) {
