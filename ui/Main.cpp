@@ -184,7 +184,6 @@ void TMainForm::createCompanionWindows() {
     NamesForm = new TNamesForm(game_, this);
     MultiEndForm = new TMultiEndForm(this);
     Form2 = new TForm2(dialogServices_, this);
-    Help = new HelpWindow(this);
 }
 
 void TMainForm::FormClose() {
@@ -335,6 +334,10 @@ void TMainForm::applyStoredColour() {
 }
 
 void TMainForm::QuickHelp1Click() {
+    // The help window is made when first asked for: most games never open it.
+    if (!Help) {
+        Help = new HelpWindow(this);
+    }
     Help->showContents();
 }
 
