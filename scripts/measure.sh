@@ -106,6 +106,23 @@ switches() { # context switches of all threads: how often the process woke up
     cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'
 }
 
+# Resident kilobytes by kind of mapping, from the lines of rss-by-mapping.
+group_mappings() {
+    awk '{n = $3; g = "other libraries"}
+        n ~ /libQt6(Core|Gui|Widgets|XcbQpa|DBus)/ {g = "Qt Core, Gui, Widgets, XcbQpa, DBus"}
+        n ~ /libQt6(Multimedia|Network)|pulse|sndfile|FLAC|vorbis|opus|ogg|mp3lame|mpg123|krb5|gssapi|k5crypto|libproxy|asyncns|keyutils|com_err|libgomp/ {g = "Qt Multimedia and its audio, codec and network libraries"}
+        n ~ /libicu/ {g = "ICU"}
+        n ~ /libc\.so|libstdc|libm\.so|ld-linux|libgcc/ {g = "C and C++ run time"}
+        n ~ /libX|libxcb|libxkb|libSM|libICE/ {g = "X11 and xcb"}
+        n ~ /harfbuzz|freetype|fontconfig|graphite|png|\.ttf|brotli|expat|libz\./ {g = "fonts and text: font files, freetype, harfbuzz, fontconfig"}
+        n ~ /GL|EGL/ {g = "OpenGL dispatch (linked by Qt Gui)"}
+        n ~ /glib|pcre|systemd|dbus-1|gcrypt|gpg-error|lz4|zstd|lzma|libcap|libmd|libbsd|b2|double-conv|md4c/ {g = "glib, dbus, systemd, compression"}
+        n ~ /^\[(heap|anonymous|stack)\]|memfd/ {g = "heap, anonymous maps, stack, X shared image"}
+        n ~ /zorvik$/ {g = "the program itself"}
+        {s[g] += $1; t += $1}
+        END {for (g in s) printf "%8d kB  %s\n", s[g], g; printf "%8d kB  total\n", t}' | sort -rn
+}
+
 start_xvfb || { echo "could not start Xvfb" >&2; exit 1; }
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -160,6 +177,7 @@ for run in $(seq 1 "$IDLE_RUNS"); do
          END {for (n in rss) if (rss[n] > 0) printf "%8d kB  %s\n", rss[n], n}' "$smaps" |
         sort -rn >"$OUT/rss-by-mapping-$run.txt"
     pmap -x "$game_pid" >"$OUT/pmap-$run.txt" 2>/dev/null || true
+    group_mappings <"$OUT/rss-by-mapping-$run.txt" >"$OUT/rss-by-group-$run.txt"
 
     ticks0=$(cpu_ticks "$game_pid") ns0=$(cpu_ns "$game_pid") sw0=$(switches "$game_pid")
     sleep "$IDLE_SECONDS"
@@ -171,11 +189,14 @@ for run in $(seq 1 "$IDLE_RUNS"); do
 done
 {
     echo "VmRSS       median $(awk '{print $4}' "$OUT/memory.txt" | median) kB"
+    echo "Pss         median $(awk '{print $7}' "$OUT/memory.txt" | median) kB (shared pages split among the processes that map them)"
     echo "Anonymous   median $(awk '{print $9}' "$OUT/memory.txt" | median) kB"
     echo "idle CPU    median $(awk '{print $4}' "$OUT/idle.txt" | median) ms (stat)," \
         "$(awk '{print $6}' "$OUT/idle.txt" | median) ms (schedstat)," \
         "$(awk '{print $8}' "$OUT/idle.txt" | median) context switches in $IDLE_SECONDS s"
 } | tee "$OUT/memory-idle-median.txt"
+echo "-- resident memory by kind (last run):"
+cat "$OUT/rss-by-group-$IDLE_RUNS.txt"
 echo "-- largest resident mappings (last run):"
 head -15 "$OUT/rss-by-mapping-$IDLE_RUNS.txt"
 
