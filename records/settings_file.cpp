@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,17 +74,21 @@ private:
 
 // The whole file. What cannot be read (no file, a folder) reads as nothing; a stream would
 // throw on a folder.
-std::string readBytes(const std::filesystem::path& path) {
+// The whole file; empty when there is none, and nothing when it is there but cannot be read
+// to its end (no right to read, a folder, an I/O error).
+std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::string bytes;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
-        return bytes;
+        return errno == ENOENT ? std::optional(bytes) : std::nullopt;
     std::array<char, 65536> buffer;
     while (true) {
         ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
             return bytes;
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
@@ -156,14 +161,22 @@ void SettingsFile::load(Settings& settings) {
             report_(ioErrorText(errno));
         }
     }
-    readSettings(IniFile::parse(readBytes(path_)), settings, report_);
+    // A file that cannot be read leaves the defaults; the save will not overwrite it.
+    readSettings(IniFile::parse(readBytes(path_).value_or(std::string())), settings, report_);
 }
 
 void SettingsFile::save(const Settings& settings) {
     const std::filesystem::path target = resolved(path_);
-    IniFile ini = IniFile::parse(readBytes(target));
-    writeSettings(ini, settings);
-    if (!replaceFile(target, ini.bytes()) && report_)
+    // Writing over a file that could not be read whole would lose the lines it keeps for
+    // others, so such a file is refused like a read-only one.
+    const std::optional<std::string> old = readBytes(target);
+    bool written = false;
+    if (old) {
+        IniFile ini = IniFile::parse(*old);
+        writeSettings(ini, settings);
+        written = replaceFile(target, ini.bytes());
+    }
+    if (!written && report_)
         report_("Unable to write to " + path_.filename().string());
 }
 

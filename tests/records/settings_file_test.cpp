@@ -270,6 +270,27 @@ TEST(SettingsFile, AReadOnlyFileOrFolderIsRefusedAndLeftUntouched) {
     }
 }
 
+TEST(SettingsFile, AFileThatCannotBeReadIsNotOverwritten) {
+    // Writable but unreadable: saving over it would lose every line the program does not know.
+    const std::string old = "[Mine]\nKeep=this\n[Deck]\nCurrent=Red\n";
+    TempDir dir;
+    const auto path = dir.path() / "Zorvik.ini";
+    writeFile(path, old);
+    ASSERT_EQ(::chown(path.c_str(), test::NobodyId, test::NobodyId), 0);
+    ::chmod(path.c_str(), 0200);
+    const test::ChildOutcome outcome = test::runAsNobody([&](std::string& output) {
+        SettingsFile file(path, [&](const std::string& message) { output += message + "|"; });
+        Settings settings;
+        file.load(settings);
+        if (!(settings == Settings{}))
+            output += "not the defaults|";
+        file.save(settings);
+    });
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "Unable to write to Zorvik.ini|");
+    EXPECT_EQ(readFile(path), old);
+}
+
 TEST(SettingsFile, AnEmptyFileThatCannotBeCreatedIsAnIoErrorAndDefaultsFollow) {
     TempDir dir;
     const auto folder = dir.path() / "config";
