@@ -15,6 +15,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/widgets/status_label.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,8 +47,8 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shape s
     return frame;
 }
 
-QLabel* statusLabel(QWidget* parent, const char* name, QPoint at) {
-    auto* label = new QLabel(parent);
+template <class Label> Label* statusLabel(QWidget* parent, const char* name, QPoint at) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setFont(programFont(11, true));
     label->move(at);
@@ -67,6 +68,10 @@ QProgressBar* progressBar(QWidget* parent, const QString& name, QRect geometry) 
 void showStatusText(QLabel* label, const std::string& value) {
     label->setText(text(value));
     label->adjustSize();
+}
+
+void showStatusText(StatusLabel* label, const std::string& value) {
+    label->setText(text(value)); // sizes itself to the text
 }
 
 } // namespace
@@ -106,10 +111,11 @@ void TMainForm::buildControls() {
     Bevel3 = bevel(client, "Bevel3", {190, 285, 6, 45}, QFrame::VLine);
     Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
     Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
-    TimeLabel = statusLabel(client, "TimeLabel", {10, 292});
-    ImaginesLabel = statusLabel(client, "ImaginesLabel", {200, 312});
-    ShotsLabel = statusLabel(client, "ShotsLabel", {10, 312});
-    ScoreLabel = statusLabel(client, "ScoreLabel", {200, 292});
+    // The time and the score change with every tick of the clock: they are the cheap labels.
+    TimeLabel = statusLabel<StatusLabel>(client, "TimeLabel", {10, 292});
+    ImaginesLabel = statusLabel<QLabel>(client, "ImaginesLabel", {200, 312});
+    ShotsLabel = statusLabel<QLabel>(client, "ShotsLabel", {10, 312});
+    ScoreLabel = statusLabel<StatusLabel>(client, "ScoreLabel", {200, 292});
 
     DrawGrid1 = new BoardView(game_.state(), client);
     DrawGrid1->move(5, 10);
@@ -223,7 +229,7 @@ void TMainForm::reportError(const std::string& message) {
 
 void TMainForm::refreshStatus() {
     const StatusArea& status = game_.status();
-    const auto show = showStatusText;
+    const auto show = [](auto* label, const std::string& value) { showStatusText(label, value); };
     show(TimeLabel, status.TimeLabel);
     show(ShotsLabel, status.ShotsLabel);
     show(ScoreLabel, status.ScoreLabel);
