@@ -23,8 +23,29 @@ struct Ground {
     QWidget widget;
 };
 
-// The status label must look exactly as the bold QLabel sized to its text that it replaces,
-// for texts of every length the clock and the score reach.
+// Every time and score up to 1099 (so every pair of digits after every caption), and longer
+// and odd texts: those the cached glyphs serve, and those that take a full layout (a tab, a
+// character from another font).
+QStringList statusTexts() {
+    QStringList texts;
+    for (int value = 0; value < 1100; ++value) {
+        texts << QString("Время: %1").arg(value) << QString("Очки: %1").arg(value);
+    }
+    texts << "Время: 86400"
+          << "Время: 2147483647"
+          << "Очки: 125000"
+          << "Очки: -12"
+          << "Выстрелов: 25"
+          << "Найдено: 25/25"
+          << "Очки: 5 "
+          << ""
+          << "Время: 😀 1"
+          << "Очки:\t7"
+          << "Время: 1";
+    return texts;
+}
+
+// The status label must look exactly as the bold QLabel sized to its text that it replaces.
 TEST(StatusLabel, LooksAndSizesAsAQLabelSizedToItsText) {
     Ground withQLabel;
     auto* reference = new QLabel(&withQLabel.widget);
@@ -37,15 +58,13 @@ TEST(StatusLabel, LooksAndSizesAsAQLabelSizedToItsText) {
     withQLabel.widget.show();
     withStatusLabel.widget.show();
 
-    for (const char* text : {"Время: 0", "Время: 7", "Время: 59", "Время: 100", "Время: 3599",
-                             "Время: 86400", "Время: 2147483647", "Очки: 0", "Очки: 4000",
-                             "Очки: 125000", "Очки: -12", "", "Время: 1"}) {
-        reference->setText(QString::fromUtf8(text));
+    for (const QString& text : statusTexts()) {
+        reference->setText(text);
         reference->adjustSize();
-        label->setText(QString::fromUtf8(text));
-        EXPECT_EQ(label->size(), reference->size()) << text;
-        EXPECT_EQ(label->text(), QString::fromUtf8(text));
-        EXPECT_EQ(withStatusLabel.pixels(), withQLabel.pixels()) << text;
+        label->setText(text);
+        ASSERT_EQ(label->size(), reference->size()) << text.toStdString();
+        ASSERT_EQ(label->text(), text);
+        ASSERT_EQ(withStatusLabel.pixels(), withQLabel.pixels()) << text.toStdString();
     }
 }
 
