@@ -1,5 +1,6 @@
 // The engine's hot paths: a whole deal, and one release on the board.
 #include "engine/game.h"
+#include "tests/support/null_host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,22 +8,8 @@ namespace {
 
 using namespace zorvik;
 
-class QuietHost final : public Host {
-public:
-    void repaintBoard() override {}
-    void playCue(Cue) override {}
-    void showEndMessage(const std::string&) override {}
-    void askPlayerNames() override {}
-    void addFinishedGame(const FinishedGame&) override {}
-    void recordTest(const FinishedGame&) override {}
-    void showResults(const std::vector<PlayerResult>&) override {}
-    bool confirmPlayerCountChange() override { return true; }
-    void startClock() override {}
-    void stopClock() override {}
-};
-
 void Deal(benchmark::State& run) {
-    QuietHost host;
+    test::NullHost host;
     ClockSeededRandom random;
     Game game(host, random);
     for (auto _ : run) {
@@ -35,7 +22,7 @@ BENCHMARK(Deal);
 // One left and one right release, over the cells in turn; a finished board is dealt anew
 // outside the timing, so every measured release lands on a board in play.
 void ReleaseOnBoard(benchmark::State& run) {
-    QuietHost host;
+    test::NullHost host;
     ClockSeededRandom random;
     Game game(host, random);
     game.New1Click();

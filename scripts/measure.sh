@@ -90,8 +90,17 @@ wait_for_line() { # wait_for_line FILE PATTERN SECONDS
     return 1
 }
 
-main_window() { # the shown main window's id
-    xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Zorvik$' 2>/dev/null | head -1
+main_window() { # the shown main window's id; the splash carries the same name, so wait for
+    # the window that is as wide as the main window (551 pixels)
+    local i window WIDTH
+    for i in $(seq 200); do
+        for window in $(xdotool search --onlyvisible --pid "$game_pid" --name '^Zorvik$' 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep '^WIDTH=')"
+            [ "${WIDTH:-0}" -eq 551 ] && { echo "$window"; return 0; }
+        done
+        sleep 0.05
+    done
+    return 1
 }
 
 cpu_ticks() { # utime + stime of the whole process

@@ -4,6 +4,7 @@
 // and answering a modal dialog from inside its own event loop.
 
 #include "engine/game.h"
+#include "tests/support/null_host.h"
 #include "ui/dialog_services.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
@@ -19,19 +20,7 @@
 
 namespace zorvik::testing {
 
-class NullHost final : public Host {
-public:
-    void repaintBoard() override {}
-    void playCue(Cue) override {}
-    void showEndMessage(const std::string&) override {}
-    void askPlayerNames() override {}
-    void addFinishedGame(const FinishedGame&) override {}
-    void recordTest(const FinishedGame&) override {}
-    void showResults(const std::vector<PlayerResult>&) override {}
-    bool confirmPlayerCountChange() override { return true; }
-    void startClock() override {}
-    void stopClock() override {}
-};
+using NullHost = test::NullHost;
 
 class RecordingCuePlayer final : public CuePlayer {
 public:
