@@ -392,6 +392,10 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const QImage offered = desktop.grab(nameBox);
     const QString name = QString::fromUtf8("Пётр Ёжиков");
     desktop.click(nameBox.center(), 1);
+    // xdotool maps a Cyrillic letter onto a spare key first; on a busy machine the program may
+    // see the first such key before the new keyboard map and drop it. A letter typed and then
+    // selected over takes that risk instead of the name.
+    desktop.type(QString::fromUtf8("ж"));
     desktop.key("ctrl+a");
     desktop.type(name);
     EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 3s))
