@@ -45,27 +45,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# The first display number with neither a lock file nor a socket; move on if another server
-# wins the race for it.
-start_xvfb() {
-    local n tries
-    for n in $(seq $((200 + $$ % 200)) 499) $(seq 200 499); do
-        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for tries in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop "$xvfb_pid"
-        xvfb_pid=""
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 median() { # numbers on stdin, one per line
     sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
@@ -132,7 +112,7 @@ group_mappings() {
         END {for (g in s) printf "%8d kB  %s\n", s[g], g; printf "%8d kB  total\n", t}' | sort -rn
 }
 
-start_xvfb || { echo "could not start Xvfb" >&2; exit 1; }
+start_xvfb "$WORK/xvfb.log" 1280x1024x24 || { echo "could not start Xvfb" >&2; exit 1; }
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 openbox >"$WORK/openbox.log" 2>&1 &

@@ -5,9 +5,8 @@
 
 #include "engine/game.h"
 #include "tests/support/null_host.h"
+#include "tests/support/recording_fakes.h"
 #include "ui/dialog_services.h"
-#include "ui/platform/address_opener.h"
-#include "ui/platform/cue_player.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -22,17 +21,8 @@ namespace zorvik::testing {
 
 using NullHost = test::NullHost;
 
-class RecordingCuePlayer final : public CuePlayer {
-public:
-    void play(const QString& bareFileName) override { played.append(bareFileName); }
-    QStringList played;
-};
-
-class RecordingOpener final : public AddressOpener {
-public:
-    void open(const QString& address) override { opened.append(address); }
-    QStringList opened;
-};
+using RecordingCuePlayer = test::RecordingCues;
+using RecordingOpener = test::RecordingOpener;
 
 // A game with its surroundings, and the services the dialogs take.
 struct TestBench {

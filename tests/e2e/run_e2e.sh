@@ -25,39 +25,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# Other test runs may hold displays of their own: take the first number with neither a lock
-# file nor a socket, and move on if another server wins the race for it.
-start_xvfb() {
-    local n
-    for n in $(seq $((100 + $$ % 300)) 499) $(seq 100 499); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log_dir/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local tries
-        for tries in $(seq 50); do
-            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                break
-            fi
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                display=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=""
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 log_dir=$(mktemp -d /tmp/zorvik-e2e-XXXXXX)
-display=""
-if ! start_xvfb; then
+if ! start_xvfb "$log_dir/xvfb.log"; then
     echo "could not start Xvfb" >&2
     exit 1
 fi
-export DISPLAY=$display
 unset WAYLAND_DISPLAY
 
 openbox >"$log_dir/openbox.log" 2>&1 &

@@ -57,29 +57,11 @@ poll() {
 
 # ---- Desktop -------------------------------------------------------------------------------
 
-# Other test runs may hold displays of their own: take the first number with neither a lock
-# file nor a socket, and move on if another server wins the race for it.
-start_xvfb() {
-    local n
-    for n in $(seq $((100 + $$ % 300)) 499) $(seq 100 499); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        if poll 50 env DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 &&
-            kill -0 "$xvfb_pid" 2>/dev/null; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=""
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 openbox_ready() { wmctrl -m 2>/dev/null | grep -qi openbox; }
 
-start_xvfb || fail "could not start Xvfb"
+start_xvfb "$work/xvfb.log" || fail "could not start Xvfb"
 unset WAYLAND_DISPLAY
 openbox >"$work/openbox.log" 2>&1 &
 openbox_pid=$!

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/game.h"
+#include "tests/support/recording_fakes.h"
 #include "ui/Main.h"
 #include "ui/board_view.h"
-#include "ui/platform/address_opener.h"
-#include "ui/platform/cue_player.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,18 +18,6 @@
 #include <memory>
 
 namespace zorvik::test {
-
-class RecordingCues final : public CuePlayer {
-public:
-    void play(const QString& name) override { played.append(name); }
-    QStringList played;
-};
-
-class RecordingOpener final : public AddressOpener {
-public:
-    void open(const QString& address) override { opened.append(address); }
-    QStringList opened;
-};
 
 // Closes every modal window that opens while it lives, after noting its class and title, and
 // hands it to `answer` first when one is set.

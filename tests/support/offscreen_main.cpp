@@ -1,14 +1,16 @@
+// The main() of the GoogleTest binaries that drive real widgets.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    // Test discovery runs this binary without the test's environment.
+    // Test discovery runs the binary without the test's environment, so the display-free
+    // platform is chosen here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle("Fusion"); // the program's own style
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,26 @@
+# Sourced by the scripts that run the program on a virtual X server of their own.
+# shellcheck shell=bash
+
+# start_xvfb LOG [SCREEN]: starts Xvfb on the first display number with neither a lock file
+# nor a socket (other runs may hold displays of their own), moving on if another server wins
+# the race for it. Exports DISPLAY and sets xvfb_pid; the caller stops it.
+start_xvfb() {
+    local log="$1" screen="${2:-1024x768x24}" n tries
+    for n in $(seq $((100 + $$ % 300)) 499) $(seq 100 499); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
+        xvfb_pid=$!
+        for tries in $(seq 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
+    done
+    return 1
+}
