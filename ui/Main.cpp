@@ -354,7 +354,8 @@ void TMainForm::About1Click() {
 // ---- Host ----------------------------------------------------------------------------------
 
 void TMainForm::repaintBoard() {
-    refreshStatus();
+    // The status follows once the handler is done (each command refreshes it then), and
+    // before any dialog the rules open.
     DrawGrid1->repaintWhole();
 }
 
