@@ -3,7 +3,7 @@
 //   - parsing and writing the file unchanged gives back its bytes exactly;
 //   - the values loaded from it, saved and loaded again, come back the same, and the second
 //     load reports nothing;
-//   - the settings saved into it come back as a load reads them (cut at a line feed, blanks
+//   - the settings saved into it come back as a load reads them (cut at a CR or LF, blanks
 //     dropped, at most 2047 characters);
 //   - saving the same settings a second time changes no byte.
 // A broken property aborts, which libFuzzer reports as a crash.
@@ -43,7 +43,7 @@ std::string_view trimmed(std::string_view text) {
 
 // What a load gives back for a text value that a save wrote.
 std::string asLoaded(std::string_view written) {
-    written = written.substr(0, written.find('\n'));
+    written = written.substr(0, written.find_first_of("\r\n"));
     return std::string(trimmed(trimmed(written).substr(0, IniFile::MaxIniValue)));
 }
 

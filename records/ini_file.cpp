@@ -54,32 +54,31 @@ std::string valueAsRead(std::string_view value) {
     return std::string(trim(value.substr(0, IniFile::MaxIniValue)));
 }
 
-// A text that ends with a carriage return keeps it only before a CRLF line end.
-std::string endFor(const std::string& text, const std::string& usual) {
-    return (!text.empty() && text.back() == '\r') ? std::string("\r\n") : usual;
-}
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
 IniFile IniFile::parse(std::string_view bytes) {
     IniFile file;
+    if (bytes.starts_with(ByteOrderMark)) {
+        file.mark_ = ByteOrderMark;
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
     bool lineEndKnown = false;
     while (!bytes.empty()) {
-        std::size_t feed = bytes.find('\n');
+        // A line ends at CR, LF or CRLF, as Windows reads it.
+        const std::size_t stop = bytes.find_first_of("\r\n");
         Line line;
-        if (feed == std::string_view::npos) {
-            line.text = bytes;
+        line.text = bytes.substr(0, stop);
+        if (stop == std::string_view::npos) {
             bytes = {};
         } else {
-            std::string_view text = bytes.substr(0, feed);
-            line.end = "\n";
-            if (!text.empty() && text.back() == '\r') {
-                text.remove_suffix(1);
-                line.end = "\r\n";
-            }
-            line.text = text;
-            bytes.remove_prefix(feed + 1);
-            if (!lineEndKnown) {
+            const bool crlf = bytes.substr(stop, 2) == "\r\n";
+            line.end = crlf ? "\r\n" : std::string(1, bytes[stop]);
+            bytes.remove_prefix(stop + line.end.size());
+            // New lines end as the first LF or CRLF does; a lone CR is no line end the
+            // program writes.
+            if (!lineEndKnown && line.end != "\r") {
                 file.lineEnd_ = line.end;
                 lineEndKnown = true;
             }
@@ -90,7 +89,7 @@ IniFile IniFile::parse(std::string_view bytes) {
 }
 
 std::string IniFile::bytes() const {
-    std::string out;
+    std::string out = mark_;
     for (const Line& line : lines_) {
         out += line.text;
         out += line.end;
@@ -136,18 +135,16 @@ std::string IniFile::read(std::string_view section, std::string_view key,
 
 void IniFile::insertLine(std::size_t at, std::string text) {
     if (at > 0 && lines_[at - 1].end.empty())
-        lines_[at - 1].end = endFor(lines_[at - 1].text, lineEnd_);
-    Line line{std::move(text), {}};
-    line.end = endFor(line.text, lineEnd_);
+        lines_[at - 1].end = lineEnd_;
+    Line line{std::move(text), lineEnd_};
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) {
-    value = value.substr(0, value.find('\n'));
+    value = value.substr(0, value.find_first_of("\r\n"));
     Range range{};
     if (!findSection(section, range)) {
-        if (!lines_.empty() && !trim(lines_.back().text).empty())
-            insertLine(lines_.size(), "");
+        // Straight after the last line, as Windows appends a section.
         insertLine(lines_.size(), "[" + std::string(section) + "]");
         insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
         return;
@@ -160,8 +157,6 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
         if (valueAsRead(old) == value)
             return; // unchanged: the line stays byte for byte
         line.text = std::string(name) + "=" + std::string(value);
-        if (!line.end.empty())
-            line.end = endFor(line.text, line.end);
         return;
     }
     // After the section's last line that is not blank, so a blank line before the next

@@ -13,9 +13,10 @@ namespace zorvik {
 // are dropped and at most MaxIniValue characters of it come back. Only the first section of a
 // name and the first key of a name within it count.
 //
-// It works on bytes, so Windows-1251 text passes through. Every line the program does not
-// change is written back byte for byte, with its own line end; new lines take the file's line
-// end (the first one in the file, CRLF for a file without any).
+// It works on bytes, so Windows-1251 text passes through. A line ends at CR, LF or CRLF, and a
+// UTF-8 byte-order mark at the start is read as absent (and kept). Every line the program does
+// not change is written back byte for byte, with its own line end; new lines take the file's
+// line end (its first LF or CRLF, CRLF for a file without either).
 class IniFile {
 public:
     static constexpr std::size_t MaxIniValue = 2047;
@@ -31,7 +32,7 @@ public:
 
     // Replaces the key's value where it stands (the line is left as it is when the value read
     // back would not change), or appends the key at the end of its section, appending the
-    // section at the end of the file when it is missing. A value ends at its first line feed:
+    // section at the end of the file when it is missing. A value ends at its first CR or LF:
     // an INI line cannot hold one.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
@@ -41,7 +42,7 @@ public:
 private:
     struct Line {
         std::string text; // without its line end
-        std::string end;  // "\r\n", "\n", or empty for a last line without one
+        std::string end;  // "\r\n", "\n", "\r", or empty for a last line without one
     };
     struct Range {
         std::size_t header; // the section's header line
@@ -52,6 +53,7 @@ private:
     bool findKey(const Range& range, std::string_view key, std::size_t& line) const;
     void insertLine(std::size_t at, std::string text);
 
+    std::string mark_; // a UTF-8 byte-order mark before the first line, or nothing
     std::vector<Line> lines_;
     std::string lineEnd_ = "\r\n";
 };

@@ -73,7 +73,6 @@ TEST(IniFile, WritingReplacesInPlaceOrAppendsToTheSectionOrTheFile) {
                            "\r\n"
                            "[Sound]\r\n"
                            "Active=1\r\n"
-                           "\r\n"
                            "[Statistics]\r\n"
                            "StGames=5\r\n");
 }
@@ -97,7 +96,11 @@ TEST(IniFile, NewLinesTakeTheFileLineEnd) {
         {"[S]\r\nA=1\r\n", "[S]\r\nA=1\r\nK=v\r\n"},
         {"[S]\nA=1", "[S]\nA=1\nK=v\n"},        // a last line without its line end gets one
         {"[S]", "[S]\r\nK=v\r\n"},              // no line end anywhere: CRLF as on Windows
-        {"[T]\nA=1", "[T]\nA=1\n\n[S]\nK=v\n"}, // a new section after a blank line
+        // A new section follows the last line directly, as Windows appends it; a last line
+        // without its line end gets one first, a blank last line stays.
+        {"[T]\nA=1", "[T]\nA=1\n[S]\nK=v\n"},
+        {"[a]\r\nk=v\r\n", "[a]\r\nk=v\r\n[S]\r\nK=v\r\n"},
+        {"[T]\nA=1\n\n", "[T]\nA=1\n\n[S]\nK=v\n"},
         {"[S]\n\n\n[T]\n", "[S]\nK=v\n\n\n[T]\n"},
     };
     for (const Case& c : cases) {
@@ -107,11 +110,47 @@ TEST(IniFile, NewLinesTakeTheFileLineEnd) {
     }
 }
 
-TEST(IniFile, AValueEndsAtItsFirstLineFeed) {
-    IniFile ini;
-    ini.write("S", "K", "one\ntwo");
-    EXPECT_EQ(ini.read("S", "K", ""), "one");
-    EXPECT_EQ(ini.read("S", "two", "none"), "none");
+TEST(IniFile, AValueEndsAtItsFirstLineEnd) {
+    for (const char* value : {"one\ntwo", "one\rtwo", "one\r\ntwo"}) {
+        IniFile ini;
+        ini.write("S", "K", value);
+        EXPECT_EQ(ini.read("S", "K", ""), "one");
+        EXPECT_EQ(ini.bytes(), "[S]\r\nK=one\r\n");
+    }
+}
+
+// A line ends at CR, LF or CRLF alike, and a UTF-8 byte-order mark at the very start is no
+// part of the first line; every other byte of the file stays as it was.
+TEST(IniFile, LineEndsAndAByteOrderMarkReadAsWindowsReadsThem) {
+    const std::string Bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string bytes;
+        std::string value;   // of a/k, "-" when missing
+        std::string written; // the bytes after writing a/k=w and then b/n=1
+    };
+    const Case cases[] = {
+        {"[a]\rk=v\r", "v", "[a]\rk=w\r[b]\r\nn=1\r\n"},
+        {"[a]\rk=v", "v", "[a]\rk=w\r\n[b]\r\nn=1\r\n"},
+        {"[a]\rx=1\r", "-", "[a]\rx=1\rk=w\r\n[b]\r\nn=1\r\n"},
+        {"[a]\r\nk=Red\rjunk\r\n", "Red", "[a]\r\nk=w\rjunk\r\n[b]\r\nn=1\r\n"},
+        {"[a]\nk=v\r[c]\r", "v", "[a]\nk=w\r[c]\r[b]\nn=1\n"}, // new lines: the first LF or CRLF
+        {"[a]\n\r\rk= v \r\n", "v", "[a]\n\r\rk=w\r\n[b]\nn=1\n"},
+        {Bom + "[a]\r\nk=v\r\n", "v", Bom + "[a]\r\nk=w\r\n[b]\r\nn=1\r\n"},
+        {Bom + "[a]\rk=v\r", "v", Bom + "[a]\rk=w\r[b]\r\nn=1\r\n"},
+        {Bom, "-", Bom + "[a]\r\nk=w\r\n[b]\r\nn=1\r\n"},
+        // Only a whole mark at the very start counts.
+        {"\xEF\xBB[a]\nk=v\n", "-", "\xEF\xBB[a]\nk=v\n[a]\nk=w\n[b]\nn=1\n"},
+        {"[a]\n" + Bom + "k=v\n", "-", "[a]\n" + Bom + "k=v\nk=w\n[b]\nn=1\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini = IniFile::parse(c.bytes);
+        EXPECT_EQ(ini.bytes(), c.bytes);
+        EXPECT_EQ(ini.read("a", "k", "-"), c.value) << c.bytes;
+        ini.write("a", "k", "w");
+        ini.write("b", "n", "1");
+        EXPECT_EQ(ini.bytes(), c.written) << c.bytes;
+        EXPECT_EQ(IniFile::parse(ini.bytes()).read("a", "k", "-"), "w") << c.bytes;
+    }
 }
 
 TEST(IniFile, AnyBytesParseAndComeBackUnchanged) {

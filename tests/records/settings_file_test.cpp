@@ -46,13 +46,13 @@ Settings loadFrom(const std::optional<std::string>& contents, Messages& messages
 
 std::string freshFileBytes() {
     std::string text = "[Statistics]\r\nStGames=0\r\nStShots=0\r\nStSeconds=0\r\nStScore=0\r\n"
-                       "\r\n[Deck]\r\nCurrent=Blue\r\n\r\n[Best players]\r\n";
+                       "[Deck]\r\nCurrent=Blue\r\n[Best players]\r\n";
     for (int rank = 1; rank <= 5; ++rank) {
         const std::string r = std::to_string(rank);
         text += "TopName" + r + "=Noname\r\nTopScore" + r + "=0\r\nTopSeconds" + r +
                 "=0\r\nTopShots" + r + "=0\r\n";
     }
-    return text + "Wow=I like Zorvik!\r\n\r\n[Sound]\r\nActive=1\r\n";
+    return text + "Wow=I like Zorvik!\r\n[Sound]\r\nActive=1\r\n";
 }
 
 TEST(SettingsFile, FirstStartCreatesAnEmptyFileAndSaveWritesAll27Values) {
@@ -164,6 +164,43 @@ TEST(SettingsFile, AFileFromWindowsIsWrittenBackChangedOnlyWhereValuesChanged) {
 
     EXPECT_EQ(readFile(path), readFile(fixtures / "windows_saved.ini"));
     EXPECT_TRUE(messages.list.empty());
+}
+
+// The same file from Windows with a byte-order mark before it, or with its lines ending in a
+// lone CR: every value reads as in the plain file, and the save finds the sections it has.
+TEST(SettingsFile, AMarkedOrCrOnlyFileReadsAsThePlainOne) {
+    const std::filesystem::path fixtures = ZORVIK_RECORDS_FIXTURES;
+    const std::string plain = readFile(fixtures / "windows.ini");
+    std::string crOnly;
+    for (char c : plain) {
+        if (c != '\n')
+            crOnly += c;
+    }
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + plain, crOnly}) {
+        TempDir dir;
+        const auto path = dir.path() / "Zorvik.ini";
+        writeFile(path, bytes);
+        Messages messages;
+        SettingsFile file(path, messages.report());
+        Settings settings;
+        file.load(settings);
+        EXPECT_EQ(settings.stats, (StatTotals{3, 80, 300, 1500}));
+        EXPECT_EQ(settings.DeckColour, "Red");
+        EXPECT_EQ(settings.best.rows[0], (BestEntry{"\xC2\xE0\xF1\xFF", "800", "50", "25"}));
+
+        settings.stats.addGame(100, 20, 5000);
+        settings.DeckColour = "Yellow";
+        file.save(settings);
+        const std::string saved = readFile(path);
+        Settings back;
+        SettingsFile(path, messages.report()).load(back);
+        EXPECT_EQ(back, settings);
+        EXPECT_TRUE(messages.list.empty());
+        // Nothing was appended but the one section the file lacked.
+        EXPECT_EQ(saved.find("[Statistics]"), std::string::npos);
+        EXPECT_EQ(saved.substr(0, 3), bytes.substr(0, 3));
+        EXPECT_EQ(saved.find("[Sound]"), saved.rfind('['));
+    }
 }
 
 TEST(SettingsFile, SaveKeepsTheFilePermissions) {
