@@ -1,10 +1,14 @@
 #include "records/settings_file.h"
 
+#include "records/file_target.h"
 #include "records/ini_file.h"
+#include "records/io_error.h"
+#include "records/save_temporaries.h"
 #include "records/settings_ini.h"
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -17,21 +21,6 @@ namespace zorvik {
 namespace {
 
 constexpr const char* FileName = "Zorvik.ini";
-
-// The message of the I/O error that the code stands for.
-std::string ioErrorText(int code) {
-    switch (code) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: // a folder stands where the file should be
-        return "File access denied";
-    case ENOSPC:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(code);
-    }
-}
 
 // Owns an open file descriptor.
 class Descriptor {
@@ -72,15 +61,15 @@ private:
     std::filesystem::path path_;
 };
 
-// The whole file. What cannot be read (no file, a folder) reads as nothing; a stream would
-// throw on a folder.
-// The whole file; empty when there is none, and nothing when it is there but cannot be read
-// to its end (no right to read, a folder, an I/O error).
+// The whole file; nothing when it cannot be read to its end (no right to read, an I/O error)
+// or is no longer a regular file. The open does not wait: a FIFO put in the file's place
+// would block an ordinary one until some program opened it for writing.
 std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::string bytes;
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno == ENOENT ? std::optional(bytes) : std::nullopt;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
     std::array<char, 65536> buffer;
     while (true) {
         ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
@@ -114,14 +103,50 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// A symbolic link is followed, so that the link stays and its target is replaced.
-std::filesystem::path resolved(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target;
+// Makes the folder and the missing ones above it; the error of the first that cannot be made,
+// or 0. The folder's own error says more than the file create that would fail after it.
+int makeFolders(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return 0;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    if (const int error = makeFolders(folder.parent_path()))
+        return error;
+    return (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) ? 0 : errno;
 }
+
+// The empty file that exists from the first start on; the error of its creation, or 0.
+int createEmpty(const std::filesystem::path& path) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return errno == EEXIST ? 0 : errno;
+    return file.close() ? 0 : errno;
+}
+
+// A character device (/dev/null in place of the file) takes the bytes where it is: replacing
+// it with a regular file would be no business of a game's.
+bool writeToDevice(const std::filesystem::path& device, const std::string& bytes) {
+    Descriptor file(::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    return file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISCHR(info.st_mode) &&
+           writeAll(file.get(), bytes) && file.close();
+}
+
+// Root saving someone else's file gives the new file back to that owner. A refusal is let
+// pass on purpose: where even root may not give a file away (FAT, NFS that squashes root), the
+// file system chooses the owner itself, and abandoning the save would lose the run's results.
+void keepOwner(int fd, const struct stat& old) {
+    if (::geteuid() != 0)
+        return;
+    [[maybe_unused]] const int refused = ::fchown(fd, old.st_uid, old.st_gid);
+}
+
+// How long a temporary file must lie unchanged before a save takes it for one a killed save
+// left. A save in progress writes its file in milliseconds; the margin covers a slow flush.
+constexpr std::chrono::seconds StaleAfter{60};
 
 } // namespace
 
@@ -143,38 +168,57 @@ std::filesystem::path SettingsFile::defaultPath() {
 
 void SettingsFile::load(Settings& settings) {
     settings = Settings{};
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path_, error);
-    if (std::filesystem::is_directory(status)) {
+    const FileTarget target = findTarget(path_);
+    int error = 0;
+    std::optional<std::string> bytes;
+    switch (target.kind) {
+    case FileTarget::Kind::Missing:
+        // The folder may not exist yet on a fresh system; a link's target folder is the
+        // user's to make.
+        if (target.path == path_)
+            error = makeFolders(path_.parent_path());
+        if (error == 0)
+            error = createEmpty(target.path);
+        break;
+    case FileTarget::Kind::Regular:
+        // A file that cannot be read leaves the defaults; the save will not overwrite it.
+        bytes = readBytes(target.path);
+        break;
+    case FileTarget::Kind::CharacterDevice:
+        break; // reads as empty, unread: /dev/zero would never end
+    case FileTarget::Kind::Folder:
         // The file can be neither made nor read; the defaults stand and the save is refused.
-        if (report_)
-            report_(ioErrorText(EISDIR));
-    } else if (!std::filesystem::exists(status)) {
-        // The folder may not exist yet on a fresh system; a failure shows in the open below.
-        if (path_.has_parent_path())
-            std::filesystem::create_directories(path_.parent_path(), error);
-        Descriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (file.get() < 0) {
-            if (errno != EEXIST && report_)
-                report_(ioErrorText(errno));
-        } else if (!file.close() && report_) {
-            report_(ioErrorText(errno));
-        }
+        error = EISDIR;
+        break;
+    case FileTarget::Kind::Other:
+        break; // a FIFO or a socket holds no settings; the save refuses it
+    case FileTarget::Kind::Unreachable:
+        error = target.error;
+        break;
     }
-    // A file that cannot be read leaves the defaults; the save will not overwrite it.
-    readSettings(IniFile::parse(readBytes(path_).value_or(std::string())), settings, report_);
+    if (error != 0 && report_)
+        report_(ioErrorText(error));
+    readSettings(IniFile::parse(bytes.value_or(std::string())), settings, report_);
 }
 
 void SettingsFile::save(const Settings& settings) {
-    const std::filesystem::path target = resolved(path_);
+    // A link stays a link: what it leads to is written, or made when it is not there yet.
+    const FileTarget target = findTarget(path_);
     // Writing over a file that could not be read whole would lose the lines it keeps for
     // others, so such a file is refused like a read-only one.
-    const std::optional<std::string> old = readBytes(target);
+    std::optional<std::string> old;
+    if (target.kind == FileTarget::Kind::Regular)
+        old = readBytes(target.path);
+    else if (target.kind == FileTarget::Kind::Missing ||
+             target.kind == FileTarget::Kind::CharacterDevice)
+        old = std::string();
     bool written = false;
     if (old) {
         IniFile ini = IniFile::parse(*old);
         writeSettings(ini, settings);
-        written = replaceFile(target, ini.bytes());
+        written = target.kind == FileTarget::Kind::CharacterDevice
+                      ? writeToDevice(target.path, ini.bytes())
+                      : replaceFile(target.path, ini.bytes());
     }
     if (!written && report_)
         report_("Unable to write to " + path_.filename().string());
@@ -185,13 +229,14 @@ bool SettingsFile::beforeReplace(const std::filesystem::path&) {
 }
 
 bool SettingsFile::replaceFile(const std::filesystem::path& target, const std::string& bytes) {
+    removeStaleTemporaries(target, StaleAfter);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // A rename would replace even a read-only file; such a file is refused.
     if (existed && ::access(target.c_str(), W_OK) != 0)
         return false;
 
-    std::string pattern = target.string() + ".XXXXXX";
+    std::string pattern = temporaryPattern(target);
     Descriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
     if (file.get() < 0)
         return false;
@@ -200,9 +245,8 @@ bool SettingsFile::replaceFile(const std::filesystem::path& target, const std::s
     const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::fchmod(file.get(), mode) != 0)
         return false;
-    if (existed && ::geteuid() == 0 && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
-        // Keeping the owner is a courtesy when root saves someone's file; the save goes on.
-    }
+    if (existed)
+        keepOwner(file.get(), old);
     if (!file.close() || !beforeReplace(temporary.path()))
         return false;
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)

@@ -26,7 +26,10 @@ public:
     // Creates the empty file when there is none, then reads all 27 values.
     void load(Settings& settings);
     // Writes all 27 values: the whole file goes to a temporary file in the same folder, is
-    // flushed, and is renamed over the old one, keeping its permissions.
+    // flushed, and is renamed over the old one, keeping its permissions. A symbolic link stays
+    // and what it leads to is written so; a character device at its end (/dev/null) is
+    // written in place, and a folder, FIFO or the like is refused. The temporary files that
+    // killed saves left are removed first.
     void save(const Settings& settings);
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers for tests of files on disk: a temporary folder, and running code as an ordinary user.
+// Helpers for tests of files on disk: a temporary folder, and running code as an ordinary user
+// or with mounts of its own.
 // Tests run as root, and root ignores file permissions, so a read-only file only refuses a
 // write to a process that has dropped to another user.
 
@@ -8,14 +9,27 @@
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <fstream>
+#include <iterator>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace zorvik::test {
 
 inline constexpr uid_t NobodyId = 65534;
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class TempDir {
 public:
@@ -44,17 +58,36 @@ struct ChildOutcome {
     std::string output; // what the body appended to its text
 };
 
-// Runs body in a forked child as user and group 65534; the child's text comes back through a
-// pipe. The body must not use GoogleTest's assertions; the parent checks the outcome.
-inline ChildOutcome runAsNobody(const std::function<void(std::string& output)>& body) {
+// Drops the calling process to user and group 65534, for good.
+inline bool dropToNobody() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0;
+}
+
+// Gives the calling process a mount table of its own and mounts a fresh tmpfs on folder, where
+// device nodes may be made: a test's /dev/null never touches the machine's.
+inline bool mountPrivateTmpfs(const std::filesystem::path& folder, const std::string& options) {
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("zorvik-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// The exit code of a child whose prepare step failed.
+inline constexpr int PrepareFailed = 99;
+
+// Runs body in a forked child once prepare has succeeded; the child's text comes back through
+// a pipe. The body must not use GoogleTest's assertions; the parent checks the outcome. A
+// child still running after a minute is killed, so a hang fails the test instead of stalling it.
+inline ChildOutcome runInChild(const std::function<bool()>& prepare,
+                               const std::function<void(std::string& output)>& body) {
     int channel[2];
     if (::pipe(channel) != 0)
         throw std::runtime_error("pipe failed");
     pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
-            ::_exit(99);
+        ::alarm(60);
+        if (!prepare())
+            ::_exit(PrepareFailed);
         std::string output;
         body(output);
         ssize_t written = ::write(channel[1], output.data(), output.size());
@@ -72,6 +105,11 @@ inline ChildOutcome runAsNobody(const std::function<void(std::string& output)>& 
     if (WIFEXITED(status))
         outcome.exitCode = WEXITSTATUS(status);
     return outcome;
+}
+
+// Runs body in a forked child as user and group 65534.
+inline ChildOutcome runAsNobody(const std::function<void(std::string& output)>& body) {
+    return runInChild(dropToNobody, body);
 }
 
 } // namespace zorvik::test

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <sys/stat.h>
 #include <vector>
@@ -13,16 +12,9 @@
 namespace zorvik {
 namespace {
 
+using test::readFile;
 using test::TempDir;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::writeFile;
 
 struct Messages {
     std::vector<std::string> list;
