@@ -203,6 +203,29 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(settings.stats.StShots, 0);
                         EXPECT_EQ(settings.stats.StGames, 3);
                     }},
+        // Lines ending in a lone CR, as old tools write them, and a leading UTF-8 mark: the
+        // values read as in any other file, and no section is written twice.
+        DamagedFile{"LinesEndingInALoneCr",
+                    "[Statistics]\rStGames=3\rStScore=1500\r[Deck]\rCurrent=Red\r"
+                    "[Best players]\rTopName1=Ann\r",
+                    {},
+                    [](const Settings& settings, const QByteArray& bytes) {
+                        EXPECT_EQ(settings.stats.StGames, 3);
+                        EXPECT_EQ(settings.stats.StScore, 1500);
+                        EXPECT_EQ(settings.DeckColour, "Red");
+                        EXPECT_EQ(settings.best.rows[0].TopName, "Ann");
+                        EXPECT_EQ(bytes.count("[Statistics]"), 1);
+                        EXPECT_EQ(bytes.count("[Deck]"), 1);
+                    }},
+        DamagedFile{"ByteOrderMark",
+                    "\xEF\xBB\xBF[Statistics]\r\nStGames=3\r\n[Deck]\r\nCurrent=Red\r\n",
+                    {},
+                    [](const Settings& settings, const QByteArray& bytes) {
+                        EXPECT_EQ(settings.stats.StGames, 3);
+                        EXPECT_EQ(settings.DeckColour, "Red");
+                        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[Statistics]\r\n"));
+                        EXPECT_EQ(bytes.count("[Statistics]"), 1);
+                    }},
         DamagedFile{"UndefinedWindows1251Byte",
                     "[Best players]\nTopName1=Ab\x98\xc0\xff\nTopName2=\x98\nWow=\x98\x98\n",
                     {},
