@@ -7,9 +7,9 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <grp.h>
-#include <fstream>
 #include <iterator>
 #include <sched.h>
 #include <stdexcept>

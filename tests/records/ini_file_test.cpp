@@ -94,8 +94,8 @@ TEST(IniFile, NewLinesTakeTheFileLineEnd) {
         {"", "[S]\r\nK=v\r\n"},
         {"[S]\nA=1\n", "[S]\nA=1\nK=v\n"},
         {"[S]\r\nA=1\r\n", "[S]\r\nA=1\r\nK=v\r\n"},
-        {"[S]\nA=1", "[S]\nA=1\nK=v\n"},        // a last line without its line end gets one
-        {"[S]", "[S]\r\nK=v\r\n"},              // no line end anywhere: CRLF as on Windows
+        {"[S]\nA=1", "[S]\nA=1\nK=v\n"}, // a last line without its line end gets one
+        {"[S]", "[S]\r\nK=v\r\n"},       // no line end anywhere: CRLF as on Windows
         // A new section follows the last line directly, as Windows appends it; a last line
         // without its line end gets one first, a blank last line stays.
         {"[T]\nA=1", "[T]\nA=1\n[S]\nK=v\n"},

@@ -201,7 +201,9 @@ TEST_P(SettingsFileTarget, IsWrittenThroughLinksAndNeverReplacedUnlessARegularFi
     TempDir dir;
     // Every case runs on a tmpfs of its own, so the device nodes are the test's alone.
     const test::ChildOutcome outcome = test::runInChild(
-        [&] { return test::mountPrivateTmpfs(dir.path(), "size=1m,mode=0777") && c.make(dir.path()); },
+        [&] {
+            return test::mountPrivateTmpfs(dir.path(), "size=1m,mode=0777") && c.make(dir.path());
+        },
         [&](std::string& output) { output = loadAndSave(dir.path() / "Zorvik.ini"); });
     ASSERT_NE(outcome.exitCode, test::PrepareFailed)
         << "could not set the case up (a private mount namespace needs root)";
@@ -217,7 +219,8 @@ TEST(FileTarget, AChainLongerThanTheSystemAllowsIsALoop) {
     writeFile(dir.path() / "end.ini", "");
     fs::create_symlink("end.ini", dir.path() / "link0");
     for (int k = 1; k <= 40; ++k)
-        fs::create_symlink("link" + std::to_string(k - 1), dir.path() / ("link" + std::to_string(k)));
+        fs::create_symlink("link" + std::to_string(k - 1),
+                           dir.path() / ("link" + std::to_string(k)));
     const FileTarget forty = findTarget(dir.path() / "link39");
     EXPECT_EQ(forty.kind, FileTarget::Kind::Regular);
     EXPECT_EQ(forty.path, dir.path() / "end.ini");
@@ -231,7 +234,7 @@ TEST(FileTarget, AChainLongerThanTheSystemAllowsIsALoop) {
 TEST(SettingsFile, AFolderThatCannotBeMadeShowsItsOwnError) {
     struct Case {
         const char* name;
-        std::function<bool(const fs::path& root)> prepare; // as root, in the child
+        std::function<bool(const fs::path& root)> prepare;  // as root, in the child
         std::function<fs::path(const fs::path& root)> path; // as the ordinary user
         std::string outcome;
     };
@@ -259,14 +262,14 @@ TEST(SettingsFile, AFolderThatCannotBeMadeShowsItsOwnError) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        const test::ChildOutcome outcome = test::runInChild(
-            [&] { return c.prepare(dir.path()) && test::dropToNobody(); },
-            [&](std::string& output) {
-                const fs::path path = c.path(dir.path());
-                output = loadAndSave(path);
-                if (fs::exists(path.parent_path()))
-                    output += "the folder was made\n";
-            });
+        const test::ChildOutcome outcome =
+            test::runInChild([&] { return c.prepare(dir.path()) && test::dropToNobody(); },
+                             [&](std::string& output) {
+                                 const fs::path path = c.path(dir.path());
+                                 output = loadAndSave(path);
+                                 if (fs::exists(path.parent_path()))
+                                     output += "the folder was made\n";
+                             });
         ASSERT_NE(outcome.exitCode, test::PrepareFailed) << c.name;
         EXPECT_EQ(outcome.exitCode, 0) << c.name;
         EXPECT_EQ(outcome.output, c.outcome) << c.name;
@@ -299,9 +302,8 @@ TEST(SettingsFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
     protected:
         bool beforeReplace(const fs::path&) override { ::_exit(0); }
     };
-    const test::ChildOutcome killed = test::runInChild([] { return true; }, [&](std::string&) {
-        DyingSave(path, {}).save(Settings{});
-    });
+    const test::ChildOutcome killed = test::runInChild(
+        [] { return true; }, [&](std::string&) { DyingSave(path, {}).save(Settings{}); });
     ASSERT_EQ(killed.exitCode, 0);
     std::vector<fs::path> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
@@ -313,18 +315,19 @@ TEST(SettingsFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
 
     // Files that look alike, each kept for its own reason.
     const fs::path folder = dir.path();
-    for (const char* name : {"Zorvik.ini.bak", "Zorvik.ini.old", "Zorvik.ini.backup",
-                             "Zorvik.ini.Ab12Cd", ".Zorvik.ini.saving.Ab12C", ".Zorvik.ini.saving.Ab12Cde",
-                             ".Zorvik.ini.saving.Ab-2Cd", ".other.ini.saving.Ab12Cd",
-                             ".Zorvik.ini.saving.Theirs", ".Zorvik.ini.saving.Fresh1"})
+    for (const char* name :
+         {"Zorvik.ini.bak", "Zorvik.ini.old", "Zorvik.ini.backup", "Zorvik.ini.Ab12Cd",
+          ".Zorvik.ini.saving.Ab12C", ".Zorvik.ini.saving.Ab12Cde", ".Zorvik.ini.saving.Ab-2Cd",
+          ".other.ini.saving.Ab12Cd", ".Zorvik.ini.saving.Theirs", ".Zorvik.ini.saving.Fresh1"})
         writeFile(folder / name, Mine);
     fs::create_directory(folder / ".Zorvik.ini.saving.Folder");
     fs::create_symlink("Zorvik.ini.bak", folder / ".Zorvik.ini.saving.Link01");
-    ASSERT_EQ(::lchown((folder / ".Zorvik.ini.saving.Theirs").c_str(), test::NobodyId,
-                       test::NobodyId),
-              0);
+    ASSERT_EQ(
+        ::lchown((folder / ".Zorvik.ini.saving.Theirs").c_str(), test::NobodyId, test::NobodyId),
+        0);
     // Everything but the fresh one was last written two minutes ago.
-    const timespec twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+    const timespec twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0},
+                                       {std::time(nullptr) - 120, 0}};
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename() != ".Zorvik.ini.saving.Fresh1")
             ::utimensat(AT_FDCWD, entry.path().c_str(), twoMinutesAgo, AT_SYMLINK_NOFOLLOW);

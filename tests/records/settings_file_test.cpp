@@ -207,15 +207,32 @@ TEST(SettingsFile, SaveKeepsTheFilePermissions) {
     EXPECT_EQ(readFile(path), freshFileBytes());
 }
 
-TEST(SettingsFile, ASymbolicLinkStaysAndItsTargetIsWritten) {
+// Notes where the save put its temporary file.
+class NotingTemporary : public SettingsFile {
+public:
+    using SettingsFile::SettingsFile;
+    std::filesystem::path temporary;
+
+protected:
+    bool beforeReplace(const std::filesystem::path& path) override {
+        temporary = path;
+        return true;
+    }
+};
+
+TEST(SettingsFile, ASymbolicLinkStaysAndItsTargetIsWrittenFromBesideIt) {
     TempDir dir;
-    const auto target = dir.path() / "real.ini";
+    const auto target = dir.path() / "dotfiles" / "real.ini";
     const auto link = dir.path() / "Zorvik.ini";
+    std::filesystem::create_directory(target.parent_path());
     writeFile(target, "");
     std::filesystem::create_symlink(target, link);
-    SettingsFile(link, {}).save(Settings{});
+    NotingTemporary file(link, {});
+    file.save(Settings{});
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readFile(target), freshFileBytes());
+    // In the target's folder, so the rename never crosses to another file system.
+    EXPECT_EQ(file.temporary.parent_path(), target.parent_path());
 }
 
 // A save whose step between writing the temporary file and renaming it fails or dies.
