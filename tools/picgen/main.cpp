@@ -1,5 +1,6 @@
 // Draws every picture of the program.
-//   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/
+//   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/,
+//                                          with @2x and @3x copies for HiDPI screens
 //   zorvik_picgen --contact-sheet <file>   writes the board pictures on one PNG for review
 // The output is the same byte for byte on every run: the committed copy in resources/ is
 // checked against it by the tests.
@@ -7,6 +8,7 @@
 #include "tools/picgen/board_pictures.h"
 #include "tools/picgen/contact_sheet.h"
 #include "tools/picgen/other_pictures.h"
+#include "tools/picgen/scaled_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,9 @@ bool writeTree(const QString& root) {
     ok &= writePng(root + "/splash/background.png", splashBackground());
     ok &= writePng(root + "/splash/cubes.png", splashCubes());
     ok &= writePng(root + "/info/logo.png", infoLogo());
+    for (const auto& [path, image] : scaledPictures()) {
+        ok &= writePng(root + '/' + path, image);
+    }
     return ok;
 }
 
