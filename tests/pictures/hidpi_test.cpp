@@ -1,5 +1,6 @@
-// The board, menu, splash and information pictures on a scaled screen. CTest runs this
-// binary under QT_SCALE_FACTOR 2, 3 and 1.5; each check works out what that ratio must show.
+// The board, menu, splash and information pictures as a screen of each ratio shows them.
+// CTest runs this binary under QT_SCALE_FACTOR 1, 2, 3 and 1.5; each check works out what
+// that ratio must show: at 1 the 1x files pixel for pixel.
 
 #include "tests/support/recording_fakes.h"
 #include "ui/SPLASH.h"
@@ -31,10 +32,13 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// What a picture must look like at the ratio: its own drawing at 2 and 3, the 2x scaled
-// down smoothly between 1 and 2.
-QImage expected(const QString& stem, QSize logicalSize) {
+// What a picture must look like at the ratio: the 1x file at 1 (`oneX` is its ending), its
+// own drawing at 2 and 3, the 2x scaled down smoothly between 1 and 2.
+QImage expected(const QString& stem, QSize logicalSize, const char* oneX = ".png") {
     const qreal r = ratio();
+    if (r == 1) {
+        return QImage(stem + oneX);
+    }
     if (isStep(r)) {
         return QImage(stem + QStringLiteral("@%1x.png").arg(qRound(r)));
     }
@@ -44,8 +48,8 @@ QImage expected(const QString& stem, QSize logicalSize) {
                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-TEST(HiDpi, RunsOnAScaledScreen) {
-    ASSERT_GT(ratio(), 1) << "run with QT_SCALE_FACTOR=2, 3 or 1.5";
+TEST(HiDpi, RunsAtARatioItKnows) {
+    ASSERT_GE(ratio(), 1) << "run with QT_SCALE_FACTOR=1, 2, 3 or 1.5";
     ASSERT_LT(ratio(), 3.01);
 }
 
@@ -76,12 +80,16 @@ TEST(HiDpi, BoardCellsShowThePicturesForTheRatio) {
             for (int row = 0; row < Rows; ++row) {
                 const int cell = cellIndex(column, row);
                 const QString name = QString::fromStdString(pictureName(state, cell));
-                const QImage want = rgb(expected(":/cards/" + name, {CellPixels, CellPixels}));
+                const QImage want =
+                    rgb(expected(":/cards/" + name, {CellPixels, CellPixels}, ".bmp"));
                 ASSERT_EQ(want.size(), QSize(side, side));
                 ASSERT_EQ(shown.copy(column * side, row * side, side, side), want)
                     << name.toStdString() << " at column " << column << ", row " << row;
             }
         }
+    }
+    if (r == 1) {
+        return;
     }
     // Not the 1x bitmap enlarged: no pixel-doubled steps.
     const QImage shown = rgb(board.grab().toImage());
