@@ -4,9 +4,9 @@
 #include <QResource>
 #include <QString>
 
-#include <cmath>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -210,9 +210,9 @@ bool BoardPictures::load(std::string_view name, qreal devicePixelRatio, QImage& 
     }
     QImage& picture = scaled_[size_t(*index)];
     if (picture.isNull()) {
-        picture = scaledVariant(resourceStem(*index), QSize(kPictureSize, kPictureSize),
-                                devicePixelRatio)
-                      .convertToFormat(QImage::Format_RGB32);
+        picture =
+            scaledVariant(resourceStem(*index), QSize(kPictureSize, kPictureSize), devicePixelRatio)
+                .convertToFormat(QImage::Format_RGB32);
         if (picture.isNull()) {
             return false;
         }

@@ -98,10 +98,9 @@ QImage rgb(const QImage& image) {
 // device-independent pixels.
 TEST(SplashAndLogo, ComeAtTheScreensDevicePixelRatio) {
     using Picture = QPixmap (*)(qreal);
-    const std::pair<Picture, const char*> pictures[] = {
-        {splashBackground, ":/splash/background"},
-        {splashCubes, ":/splash/cubes"},
-        {infoLogo, ":/info/logo"}};
+    const std::pair<Picture, const char*> pictures[] = {{splashBackground, ":/splash/background"},
+                                                        {splashCubes, ":/splash/cubes"},
+                                                        {infoLogo, ":/info/logo"}};
     for (const auto& [picture, stem] : pictures) {
         const QString path(stem);
         const QSize size = QImage(path + ".png").size();
@@ -109,15 +108,16 @@ TEST(SplashAndLogo, ComeAtTheScreensDevicePixelRatio) {
         for (int step : {2, 3}) {
             const QPixmap scaled = picture(step);
             EXPECT_EQ(scaled.devicePixelRatio(), step);
-            EXPECT_EQ(rgb(scaled.toImage()), rgb(QImage(path + QStringLiteral("@%1x.png").arg(step))))
+            EXPECT_EQ(rgb(scaled.toImage()),
+                      rgb(QImage(path + QStringLiteral("@%1x.png").arg(step))))
                 << stem << " at " << step;
         }
         const QPixmap between = picture(1.5);
         EXPECT_EQ(between.devicePixelRatio(), 1.5);
         EXPECT_EQ(between.size(), QSize(qRound(size.width() * 1.5), qRound(size.height() * 1.5)));
         EXPECT_EQ(rgb(between.toImage()),
-                  rgb(QImage(path + "@2x.png").scaled(between.size(), Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation)))
+                  rgb(QImage(path + "@2x.png")
+                          .scaled(between.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
             << stem;
     }
 }

@@ -13,8 +13,8 @@ std::vector<BoardDrawing> drawBoardPictures(int scale) {
     const auto& motifs = faceMotifs();
     for (int n = 1; n <= kFaceCount; ++n) {
         const Motif& m = motifs[size_t(n - 1)];
-        out.push_back({QStringLiteral("BMP%1").arg(n), cardFace(m.paint, !m.fourBit, scale),
-                       m.fourBit});
+        out.push_back(
+            {QStringLiteral("BMP%1").arg(n), cardFace(m.paint, !m.fourBit, scale), m.fourBit});
     }
     struct Back {
         QRgb ground;

@@ -11,9 +11,9 @@ namespace zorvik::picgen {
 
 // A board picture as drawn, before any reduction to a colour table.
 struct BoardDrawing {
-    QString name;  // "BMP1" .. "BMP47", "DECK1" .. "DECK4", "EMPTY"
-    QImage image;  // opaque, 54 x 54 units at the scale it was drawn at
-    bool fourBit;  // kept to the 16 Windows colours in its bitmap
+    QString name; // "BMP1" .. "BMP47", "DECK1" .. "DECK4", "EMPTY"
+    QImage image; // opaque, 54 x 54 units at the scale it was drawn at
+    bool fourBit; // kept to the 16 Windows colours in its bitmap
 };
 
 struct BoardPicture {

@@ -257,8 +257,8 @@ QImage splashBackground(int scale) {
     QPainter p(&image);
     p.scale(scale, scale);
     // The frame, one unit wide along the edge.
-    for (const QRect edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
-                             QRect(w - 1, 0, 1, h)}) {
+    for (const QRect edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
         p.fillRect(edge, Qt::black);
     }
     return image;
