@@ -1,4 +1,5 @@
-// A whole repaint of the board loads 50 pictures afresh: how long do the loads take?
+// A whole repaint of the board loads 50 pictures afresh: how long do the loads take? And on
+// a scaled screen, where the pictures are decoded once per ratio and then shared.
 
 #include "ui/pictures.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -74,10 +76,51 @@ void BM_WholeBoardShownWithQImageReader(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(board.size()));
 }
 
+// A scaled screen (the argument is the ratio in tenths), pictures already kept: what a
+// repaint costs.
+void BM_WholeBoardShownAtRatio(benchmark::State& state) {
+    const qreal ratio = qreal(state.range(0)) / 10;
+    const Board board = shownBoard();
+    zorvik::BoardPictures pictures;
+    QImage cell;
+    for (const std::string& name : board) {
+        pictures.load(name, ratio, cell);
+    }
+    for (auto _ : state) {
+        for (const std::string& name : board) {
+            benchmark::DoNotOptimize(pictures.load(name, ratio, cell));
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(board.size()));
+}
+
+// The first paint on a scaled screen: all 52 pictures decoded (and scaled between steps).
+void BM_AllPicturesFirstLoadAtRatio(benchmark::State& state) {
+    const qreal ratio = qreal(state.range(0)) / 10;
+    std::vector<std::string> names;
+    for (int n = 1; n <= 47; ++n) {
+        names.push_back("BMP" + std::to_string(n));
+    }
+    for (const char* name : {"DECK1", "DECK2", "DECK3", "DECK4", "EMPTY"}) {
+        names.emplace_back(name);
+    }
+    QImage cell;
+    for (auto _ : state) {
+        zorvik::BoardPictures pictures;
+        for (const std::string& name : names) {
+            benchmark::DoNotOptimize(pictures.load(name, ratio, cell));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(names.size()));
+}
+
 BENCHMARK(BM_WholeBoardShown);
 BENCHMARK(BM_WholeBoardFaceDown);
 BENCHMARK(BM_WholeBoardMidGame);
 BENCHMARK(BM_WholeBoardShownWithQImageReader);
+BENCHMARK(BM_WholeBoardShownAtRatio)->Arg(15)->Arg(20)->Arg(30);
+BENCHMARK(BM_AllPicturesFirstLoadAtRatio)->Arg(15)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

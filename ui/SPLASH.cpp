@@ -46,9 +46,10 @@ TSplashForm::TSplashForm(AddressOpener& opener)
     setPalette(palette);
 
     Image1 = label(this, "Image1", {0, 0, 470, 191});
-    Image1->setPixmap(splashBackground());
+    Image1->setPixmap(splashBackground(devicePixelRatioF()));
     Image2 = label(this, "Image2", {2, 2, 180, 185});
-    Image2->setPixmap(splashCubes().copy(0, 0, 180, 185));
+    const QPixmap cubes = splashCubes(devicePixelRatioF()); // its top 185 rows show
+    Image2->setPixmap(cubes.copy(QRect(QPoint(), QSize(180, 185) * cubes.devicePixelRatio())));
 
     Label1 = label(this, "Label1", {176, 6, 286, 24});
     Label1->setFont(programFont(20, true));

@@ -82,7 +82,7 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, 129, 135);
-    Image1->setPixmap(infoLogo());
+    Image1->setPixmap(infoLogo(devicePixelRatioF()));
     Image1->setScaledContents(true);
 
     Label10 = placeLabel(this, "Label10", "Zorvik", {136, 15}, true);

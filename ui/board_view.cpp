@@ -62,7 +62,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::DrawGrid1DrawCell(QPainter& painter, int column, int row) {
     const std::string name = pictureName(state_, cellIndex(column, row));
-    if (!loadPicture(name, *cellBitmap_)) {
+    // At a device pixel ratio of 1 this loads the bitmap afresh into the cell bitmap.
+    if (!pictures_.load(name, painter.device()->devicePixelRatioF(), *cellBitmap_)) {
         cellBitmap_->fill(Silver);
     }
     painter.drawImage(column * CellPixels, row * CellPixels, *cellBitmap_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "ui/pictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -36,6 +37,7 @@ private:
 
     const GameState& state_;
     QImage* cellBitmap_ = nullptr;
+    BoardPictures pictures_; // kept only for screens scaled above 1
     ReleaseHandler onRelease_;
 };
 

@@ -1,10 +1,12 @@
 #include "ui/pictures.h"
 
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -44,14 +46,19 @@ std::optional<int> pictureIndex(std::string_view name) {
     return std::nullopt;
 }
 
-QString resourcePath(int index) {
+// The picture's resource path without its ending: ":/cards/BMP7".
+QString resourceStem(int index) {
     if (index < kFaces) {
-        return QStringLiteral(":/cards/BMP%1.bmp").arg(index + 1);
+        return QStringLiteral(":/cards/BMP%1").arg(index + 1);
     }
     if (index < kFaces + kBacks) {
-        return QStringLiteral(":/cards/DECK%1.bmp").arg(index - kFaces + 1);
+        return QStringLiteral(":/cards/DECK%1").arg(index - kFaces + 1);
     }
-    return QStringLiteral(":/cards/EMPTY.bmp");
+    return QStringLiteral(":/cards/EMPTY");
+}
+
+QString resourcePath(int index) {
+    return resourceStem(index) + QStringLiteral(".bmp");
 }
 
 // The built-in files' bytes, found once: the resource data is part of the program and
@@ -77,6 +84,51 @@ uint32_t read16(std::span<const std::byte> b, size_t at) {
 
 uint32_t read32(std::span<const std::byte> b, size_t at) {
     return read16(b, at) | read16(b, at + 2) << 16;
+}
+
+// The picture `stem` for a device pixel ratio above 1: its 2x or 3x drawing where the ratio
+// is one of those, else the next one up scaled smoothly to the ratio. The ratio goes on the
+// image, so it paints at its size in device-independent pixels.
+QImage scaledVariant(const QString& stem, QSize logicalSize, qreal ratio) {
+    const int step = ratio <= 2 ? 2 : 3;
+    QImage image(stem + QStringLiteral("@%1x.png").arg(step));
+    if (image.isNull()) {
+        return image;
+    }
+    if (qFuzzyCompare(ratio, qreal(step))) {
+        image.setDevicePixelRatio(step);
+        return image;
+    }
+    const QSize size(int(std::lround(logicalSize.width() * ratio)),
+                     int(std::lround(logicalSize.height() * ratio)));
+    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// A window picture at the ratio: the 1x file itself at a ratio of 1 or below.
+QPixmap windowPicture(const QString& stem, QSize logicalSize, qreal ratio) {
+    if (ratio <= 1) {
+        return QPixmap(stem + QStringLiteral(".png"));
+    }
+    return QPixmap::fromImage(scaledVariant(stem, logicalSize, ratio));
+}
+
+// A menu picture with its 2x and 3x drawings, for Qt to pick from by the screen. Qt picks
+// the largest picture not larger than the screen needs, so a screen between the steps (1.5)
+// gets its own size too, scaled down smoothly from the next step up, rather than the 1x
+// enlarged.
+QIcon menuIcon(const QString& stem) {
+    QIcon icon;
+    icon.addFile(stem + QStringLiteral(".png"));
+    for (int step : {2, 3}) {
+        icon.addFile(stem + QStringLiteral("@%1x.png").arg(step));
+    }
+    const qreal ratio = qApp->devicePixelRatio();
+    if (ratio > 1 && !qFuzzyCompare(ratio, qreal(2)) && !qFuzzyCompare(ratio, qreal(3))) {
+        icon.addPixmap(QPixmap::fromImage(scaledVariant(stem, {16, 16}, ratio)));
+    }
+    return icon;
 }
 
 } // namespace
@@ -144,15 +196,40 @@ bool loadPicture(std::string_view name, QImage& into) {
     return index && decodePicture(boardFiles()[size_t(*index)], into);
 }
 
-QPixmap menuPicture(int slot) {
+bool BoardPictures::load(std::string_view name, qreal devicePixelRatio, QImage& into) {
+    if (devicePixelRatio <= 1) {
+        return loadPicture(name, into);
+    }
+    const std::optional<int> index = pictureIndex(name);
+    if (!index) {
+        return false;
+    }
+    if (ratio_ != devicePixelRatio) { // a first paint, or the window moved to another screen
+        scaled_ = {};
+        ratio_ = devicePixelRatio;
+    }
+    QImage& picture = scaled_[size_t(*index)];
+    if (picture.isNull()) {
+        picture =
+            scaledVariant(resourceStem(*index), QSize(kPictureSize, kPictureSize), devicePixelRatio)
+                .convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull()) {
+            return false;
+        }
+    }
+    into = picture;
+    return true;
+}
+
+QIcon menuPicture(int slot) {
     if (slot < 0 || slot > 13) {
         return {};
     }
-    return QPixmap(QStringLiteral(":/menu/%1.png").arg(slot));
+    return menuIcon(QStringLiteral(":/menu/%1").arg(slot));
 }
 
-QPixmap pausePicture() {
-    return QPixmap(QStringLiteral(":/menu/pause.png"));
+QIcon pausePicture() {
+    return menuIcon(QStringLiteral(":/menu/pause"));
 }
 
 QIcon applicationIcon() {
@@ -162,16 +239,16 @@ QIcon applicationIcon() {
     return icon;
 }
 
-QPixmap splashBackground() {
-    return QPixmap(QStringLiteral(":/splash/background.png"));
+QPixmap splashBackground(qreal devicePixelRatio) {
+    return windowPicture(QStringLiteral(":/splash/background"), {470, 191}, devicePixelRatio);
 }
 
-QPixmap splashCubes() {
-    return QPixmap(QStringLiteral(":/splash/cubes.png"));
+QPixmap splashCubes(qreal devicePixelRatio) {
+    return windowPicture(QStringLiteral(":/splash/cubes"), {180, 191}, devicePixelRatio);
 }
 
-QPixmap infoLogo() {
-    return QPixmap(QStringLiteral(":/info/logo.png"));
+QPixmap infoLogo(qreal devicePixelRatio) {
+    return windowPicture(QStringLiteral(":/info/logo"), {129, 135}, devicePixelRatio);
 }
 
 } // namespace zorvik

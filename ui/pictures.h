@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -25,11 +26,32 @@ bool loadPicture(std::string_view name, QImage& into);
 // `into` alone for anything else, damaged or cut short.
 bool decodePicture(std::span<const std::byte> file, QImage& into);
 
-QPixmap menuPicture(int slot); // ImageList1, slots 0..13 (slot 1: a null/transparent pixmap)
-QPixmap pausePicture();        // the pause item's two bars
+// The board's pictures for a screen's device pixel ratio. At a ratio of 1 (or below) every
+// call loads the picture afresh from the built-in bitmaps, exactly as loadPicture does. Above
+// it the pictures drawn at 2x and 3x are used: as they are at 2 and 3, and between and beyond
+// those steps the next step up (3x beyond 3) smoothly scaled to the ratio (1.5: the 2x at
+// 81 x 81). These are decoded once per ratio and kept; handing one to `into` shares it, so
+// a repaint copies no pixels. `into` then has the picture's device pixel ratio, so it paints
+// at 54 x 54. Returns false and leaves `into` alone for an unknown name.
+class BoardPictures {
+public:
+    bool load(std::string_view name, qreal devicePixelRatio, QImage& into);
+
+private:
+    qreal ratio_ = 0; // the ratio `scaled_` holds pictures for
+    std::array<QImage, 52> scaled_;
+};
+
+// The pictures of the menu, the splash and the information window. The menu's are icons
+// holding the 16 x 16 picture at 1x, 2x and 3x, so Qt picks the one for the screen. The
+// others are for the given device pixel ratio, chosen as BoardPictures does, with that ratio
+// set on them so they paint at their size in device-independent pixels; at 1 they are the
+// 1x pictures exactly.
+QIcon menuPicture(int slot); // ImageList1, slots 0..13 (slot 1: empty); a null icon past them
+QIcon pausePicture();        // the pause item's two bars
 QIcon applicationIcon();
-QPixmap splashBackground();
-QPixmap splashCubes();
-QPixmap infoLogo();
+QPixmap splashBackground(qreal devicePixelRatio = 1); // 470 x 191
+QPixmap splashCubes(qreal devicePixelRatio = 1);      // 180 x 191
+QPixmap infoLogo(qreal devicePixelRatio = 1);         // 129 x 135
 
 } // namespace zorvik

@@ -35,7 +35,8 @@ TEST(Generator, WritesExactlyTheCommittedPictures) {
 
     const std::set<QString> generated = picturesUnder(out.path());
     EXPECT_EQ(generated, picturesUnder(resourcesDir()));
-    EXPECT_EQ(generated.size(), 52u + 15u + 2u + 3u); // board, menu, icons, splash and logo
+    // Board, menu, icons, splash and logo; all but the icons again at 2x and at 3x.
+    EXPECT_EQ(generated.size(), 52u + 15u + 2u + 3u + 2 * (52u + 15u + 3u));
     for (const QString& name : generated) {
         QFile fresh(out.path() + '/' + name);
         ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));

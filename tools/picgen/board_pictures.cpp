@@ -8,14 +8,13 @@
 
 namespace zorvik::picgen {
 
-std::vector<BoardPicture> boardPictures() {
-    std::vector<BoardPicture> out;
+std::vector<BoardDrawing> drawBoardPictures(int scale) {
+    std::vector<BoardDrawing> out;
     const auto& motifs = faceMotifs();
     for (int n = 1; n <= kFaceCount; ++n) {
         const Motif& m = motifs[size_t(n - 1)];
-        const QImage face = cardFace(m.paint, !m.fourBit);
         out.push_back(
-            {QStringLiteral("BMP%1").arg(n), m.fourBit ? toFourBit(face) : toEightBit(face)});
+            {QStringLiteral("BMP%1").arg(n), cardFace(m.paint, !m.fourBit, scale), m.fourBit});
     }
     struct Back {
         QRgb ground;
@@ -27,9 +26,17 @@ std::vector<BoardPicture> boardPictures() {
                                          {colour::navy, colour::yellow}}};
     for (size_t i = 0; i < backs.size(); ++i) {
         out.push_back({QStringLiteral("DECK%1").arg(i + 1),
-                       toFourBit(cardBack(backs[i].ground, backs[i].dot))});
+                       cardBack(backs[i].ground, backs[i].dot, scale), true});
     }
-    out.push_back({QStringLiteral("EMPTY"), toFourBit(emptyCell())});
+    out.push_back({QStringLiteral("EMPTY"), emptyCell(scale), true});
+    return out;
+}
+
+std::vector<BoardPicture> boardPictures() {
+    std::vector<BoardPicture> out;
+    for (const BoardDrawing& d : drawBoardPictures(1)) {
+        out.push_back({d.name, d.fourBit ? toFourBit(d.image) : toEightBit(d.image)});
+    }
     return out;
 }
 

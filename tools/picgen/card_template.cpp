@@ -77,47 +77,79 @@ template <typename Inside> void paintShape(QImage& image, const Mask& outline, I
     }
 }
 
-QImage silverCell() {
-    QImage image(kCellSize, kCellSize, QImage::Format_RGB32);
+QImage silverCell(int scale) {
+    QImage image(kCellSize * scale, kCellSize * scale, QImage::Format_RGB32);
     image.fill(colour::silver);
     return image;
 }
 
-const Mask& cardOutline() {
-    static const Mask mask = roundedOutline(kMargin, kCard, kCornerRadius);
-    return mask;
+// What lies inside an outline, one colour per unit square, at `scale` pixels per unit.
+template <typename Inside> QImage insidePattern(int scale, Inside inside) {
+    QImage pattern(kCellSize * scale, kCellSize * scale, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));
+        for (int x = 0; x < pattern.width(); ++x) {
+            line[x] = inside(x / scale, y / scale);
+        }
+    }
+    return pattern;
+}
+
+// A rounded square outline one unit wide, left/top at unit `origin`, `size` units wide,
+// painted black with `inside` within it. One pixel per unit: the exact pixel mask of a
+// one-pixel line. More: the same rounded square (its line through the centres of the
+// mask's pixels) drawn smoothly.
+void paintRounded(QImage& image, int origin, int size, int radius, int scale,
+                  const QImage& inside) {
+    if (scale == 1) {
+        paintShape(image, roundedOutline(origin, size, radius),
+                   [&](int x, int y) { return inside.pixel(x, y); });
+        return;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(colour::black), scale));
+    painter.setBrush(QBrush(inside));
+    const qreal edge = (origin + 0.5) * scale;
+    painter.drawRoundedRect(QRectF(edge, edge, (size - 1) * scale, (size - 1) * scale),
+                            radius * scale, radius * scale);
+}
+
+QImage plain(int scale, QRgb colour) {
+    return insidePattern(scale, [colour](int, int) { return colour; });
 }
 
 } // namespace
 
-QImage cardFace(const MotifPainter& motif, bool antialiased) {
-    QImage image = silverCell();
-    paintShape(image, cardOutline(), [](int, int) { return colour::white; });
+QImage cardFace(const MotifPainter& motif, bool antialiased, int scale) {
+    QImage image = silverCell(scale);
+    paintRounded(image, kMargin, kCard, kCornerRadius, scale, plain(scale, colour::white));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.scale(scale, scale);
     painter.translate(kMotifOrigin, kMotifOrigin);
     painter.setClipRect(0, 0, kMotifSize, kMotifSize);
     motif(painter);
     return image;
 }
 
-QImage cardBack(QRgb ground, QRgb dot) {
-    QImage image = silverCell();
-    paintShape(image, cardOutline(), [](int, int) { return colour::white; });
+QImage cardBack(QRgb ground, QRgb dot, int scale) {
+    QImage image = silverCell(scale);
+    paintRounded(image, kMargin, kCard, kCornerRadius, scale, plain(scale, colour::white));
     const int inset = kMargin + 1 + kBand;
-    paintShape(image, roundedOutline(inset, kCellSize - 2 * inset, kInnerRadius),
-               [&](int x, int y) {
-                   // Dots on every other row, shifted by one on alternate dotted rows: a
-                   // fine diagonal lattice.
-                   const bool isDot = y % 2 == 0 && (x + y / 2) % 2 == 0;
-                   return isDot ? dot : ground;
-               });
+    // Dots on every other row, shifted by one on alternate dotted rows: a fine diagonal
+    // lattice, one unit square per dot.
+    const QImage lattice = insidePattern(scale, [&](int x, int y) {
+        const bool isDot = y % 2 == 0 && (x + y / 2) % 2 == 0;
+        return isDot ? dot : ground;
+    });
+    paintRounded(image, inset, kCellSize - 2 * inset, kInnerRadius, scale, lattice);
     return image;
 }
 
-QImage emptyCell() {
-    QImage image = silverCell();
-    paintShape(image, cardOutline(), [](int, int) { return colour::silver; });
+QImage emptyCell(int scale) {
+    QImage image = silverCell(scale);
+    paintRounded(image, kMargin, kCard, kCornerRadius, scale, plain(scale, colour::silver));
     return image;
 }
 

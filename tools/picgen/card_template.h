@@ -17,9 +17,11 @@ inline constexpr int kMotifOrigin = (kCellSize - kMotifSize) / 2;
 // Draws a face's picture into a kMotifSize square box at the painter's origin.
 using MotifPainter = std::function<void(QPainter&)>;
 
-// The three kinds of board picture, as opaque 54 x 54 RGB images.
-QImage cardFace(const MotifPainter& motif, bool antialiased);
-QImage cardBack(QRgb ground, QRgb dot);
-QImage emptyCell();
+// The three kinds of board picture, as opaque RGB images of 54 x 54 units at `scale` pixels
+// per unit (1, 2 or 3). At scale 1 the outlines are one-pixel lines without smoothing, as the
+// 16-colour bitmaps hold them; at larger scales the same shapes are drawn smoothly.
+QImage cardFace(const MotifPainter& motif, bool antialiased, int scale = 1);
+QImage cardBack(QRgb ground, QRgb dot, int scale = 1);
+QImage emptyCell(int scale = 1);
 
 } // namespace zorvik::picgen

@@ -6,8 +6,11 @@
 
 namespace zorvik::picgen {
 
-// All board pictures on one sheet, enlarged and labelled, for review. Needs a running
-// QGuiApplication for the labels' font.
+// All board pictures on one sheet, labelled, for review. Need a running QGuiApplication for
+// the labels' font.
+// The bitmaps as the program holds them, enlarged three times.
 QImage contactSheet(const std::vector<BoardPicture>& pictures);
+// The drawings at another scale, at their own size, as a screen of that ratio shows them.
+QImage contactSheet(const std::vector<BoardDrawing>& drawings);
 
 } // namespace zorvik::picgen

@@ -1,12 +1,15 @@
 // Draws every picture of the program.
-//   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/
+//   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/,
+//                                          with @2x and @3x copies for HiDPI screens
 //   zorvik_picgen --contact-sheet <file>   writes the board pictures on one PNG for review
+//   zorvik_picgen --contact-sheet-2x <file>  the same with the pictures drawn at 2x
 // The output is the same byte for byte on every run: the committed copy in resources/ is
 // checked against it by the tests.
 
 #include "tools/picgen/board_pictures.h"
 #include "tools/picgen/contact_sheet.h"
 #include "tools/picgen/other_pictures.h"
+#include "tools/picgen/scaled_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,25 +57,32 @@ bool writeTree(const QString& root) {
     ok &= writePng(root + "/splash/background.png", splashBackground());
     ok &= writePng(root + "/splash/cubes.png", splashCubes());
     ok &= writePng(root + "/info/logo.png", infoLogo());
+    for (const auto& [path, image] : scaledPictures()) {
+        ok &= writePng(root + '/' + path, image);
+    }
     return ok;
 }
 
 int usage() {
     std::fprintf(stderr, "usage: zorvik_picgen <output-dir>\n"
-                         "       zorvik_picgen --contact-sheet <file.png>\n");
+                         "       zorvik_picgen --contact-sheet <file.png>\n"
+                         "       zorvik_picgen --contact-sheet-2x <file.png>\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0) {
+    const bool twice = argc == 3 && std::strcmp(argv[1], "--contact-sheet-2x") == 0;
+    if (twice || (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0)) {
         // The labels need a font, and fonts need a GUI application; no display is used.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         QGuiApplication app(argc, argv);
-        return writePng(QString::fromLocal8Bit(argv[2]), contactSheet(boardPictures())) ? 0 : 1;
+        const QImage sheet =
+            twice ? contactSheet(drawBoardPictures(2)) : contactSheet(boardPictures());
+        return writePng(QString::fromLocal8Bit(argv[2]), sheet) ? 0 : 1;
     }
     if (argc != 2 || argv[1][0] == '-') {
         return usage();

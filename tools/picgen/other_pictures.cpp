@@ -230,39 +230,46 @@ QImage applicationIcon(int size) {
     return size == 32 ? toSixteenColours(image) : image;
 }
 
-QImage menuPicture(int slot) {
-    QImage image = transparent(16, 16);
+QImage menuPicture(int slot, int scale) {
+    QImage image = transparent(16 * scale, 16 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawMenu(p, slot);
     return image;
 }
 
-QImage pausePicture() {
-    QImage image = transparent(16, 16);
+QImage pausePicture(int scale) {
+    QImage image = transparent(16 * scale, 16 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     style(p, rgb(40, 80, 180), rgb(15, 35, 100), 1.0);
     p.drawRoundedRect(QRectF(3.5, 2.5, 3.5, 11), 1, 1);
     p.drawRoundedRect(QRectF(9, 2.5, 3.5, 11), 1, 1);
     return image;
 }
 
-QImage splashBackground() {
-    QImage image(470, 191, QImage::Format_RGB32);
+QImage splashBackground(int scale) {
+    constexpr int w = 470, h = 191;
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(kOrange);
     QPainter p(&image);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    p.scale(scale, scale);
+    // The frame, one unit wide along the edge.
+    for (const QRect edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
+        p.fillRect(edge, Qt::black);
+    }
     return image;
 }
 
-QImage splashCubes() {
-    QImage image(180, 191, QImage::Format_RGB32);
+QImage splashCubes(int scale) {
+    QImage image(180 * scale, 191 * scale, QImage::Format_RGB32);
     image.fill(kOrange);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const Cube outer{{90, 95}, 50, 35, 25, 18, QColor(255, 255, 255)};
     const Cube inner{{90, 95}, 25, -25, 30, -25, QColor(40, 95, 210)};
     drawGlassCube(p, outer, false);
@@ -271,11 +278,12 @@ QImage splashCubes() {
     return image;
 }
 
-QImage infoLogo() {
-    QImage image(129, 135, QImage::Format_RGB32);
+QImage infoLogo(int scale) {
+    QImage image(129 * scale, 135 * scale, QImage::Format_RGB32);
     image.fill(kOrange);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawSolidCube(p, Cube{{64, 67}, 34, 35, 25, 10, QColor(40, 95, 210)});
     return image;
 }
