@@ -1,11 +1,13 @@
 // Draws every picture of the program.
 //   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/
 //   zorvik_picgen --contact-sheet <file>   writes the board pictures on one PNG for review
+//   zorvik_picgen --icon-theme <dir>       writes the installed icons: hicolor/ sizes and SVG
 // The output is the same byte for byte on every run: the committed copy in resources/ is
 // checked against it by the tests.
 
 #include "tools/picgen/board_pictures.h"
 #include "tools/picgen/contact_sheet.h"
+#include "tools/picgen/icon_set.h"
 #include "tools/picgen/other_pictures.h"
 
 #include <QDir>
@@ -59,7 +61,8 @@ bool writeTree(const QString& root) {
 
 int usage() {
     std::fprintf(stderr, "usage: zorvik_picgen <output-dir>\n"
-                         "       zorvik_picgen --contact-sheet <file.png>\n");
+                         "       zorvik_picgen --contact-sheet <file.png>\n"
+                         "       zorvik_picgen --icon-theme <dir>\n");
     return 2;
 }
 
@@ -73,6 +76,9 @@ int main(int argc, char** argv) {
         }
         QGuiApplication app(argc, argv);
         return writePng(QString::fromLocal8Bit(argv[2]), contactSheet(boardPictures())) ? 0 : 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--icon-theme") == 0) {
+        return writeIconTheme(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc != 2 || argv[1][0] == '-') {
         return usage();
