@@ -145,8 +145,9 @@ done
 echo "== Xvfb $display in the root (socket $CHROOT/tmp/.X11-unix/X${display#:})"
 x() { in_root env DISPLAY="$display" "$@"; }
 
+# The PATH of an ordinary Debian user (/etc/profile), which holds /usr/games.
 echo "== starting '$exec_line' as $PLAYER"
-chroot --userspec="$PLAYER:$PLAYER" "$CHROOT" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+chroot --userspec="$PLAYER:$PLAYER" "$CHROOT" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME=/tmp/cfg DISPLAY="$display" \
     strace -f -qq -e trace=openat -o /tmp/zorvik-openat.log sh -c "cd \"\$HOME\" && exec $exec_line" \
     >"$DEB_BUILD/clean-game.log" 2>&1 &
