@@ -1,14 +1,9 @@
 #include "tools/picgen/icon_set.h"
 
-#include "tools/picgen/other_pictures.h"
 #include "tools/picgen/palette.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPainterPath>
 #include <QRectF>
-
-#include <cstdio>
 
 namespace zorvik::picgen {
 namespace {
@@ -54,17 +49,6 @@ QString svgCard(const Card& card) {
                           "fill=\"%6\" stroke=\"#000000\" stroke-width=\"%7\"/>\n")
         .arg(number(card.rect.x()), number(card.rect.y()), number(card.rect.width()),
              number(card.rect.height()), number(kCorner), hex(card.fill), number(kRim));
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "zorvik_picgen: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -120,20 +104,6 @@ QByteArray iconSvg() {
                .arg(d, hex(colour::red), hex(colour::maroon), number(kRim));
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
-}
-
-bool writeIconTheme(const QString& root) {
-    bool ok = true;
-    for (int size : kIconThemeSizes) {
-        const QString path = root + QStringLiteral("/hicolor/%1x%1/apps/zorvik.png").arg(size);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!applicationIcon(size).save(path, "PNG")) {
-            std::fprintf(stderr, "zorvik_picgen: cannot write %s\n", qPrintable(path));
-            ok = false;
-        }
-    }
-    ok &= writeBytes(root + "/hicolor/scalable/apps/zorvik.svg", iconSvg());
-    return ok;
 }
 
 } // namespace zorvik::picgen

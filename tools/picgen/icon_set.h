@@ -3,9 +3,7 @@
 // The application icon's shapes, painted or written as SVG, and the icon theme's sizes.
 
 #include <QByteArray>
-#include <QImage>
 #include <QPainter>
-#include <QString>
 
 #include <array>
 
@@ -18,8 +16,5 @@ inline constexpr std::array<int, 8> kIconThemeSizes{16, 22, 24, 32, 48, 64, 128,
 void paintIcon(QPainter& p);
 // The same shapes as an SVG document with a 32 x 32 view box.
 QByteArray iconSvg();
-// Writes hicolor/<n>x<n>/apps/zorvik.png for every theme size and
-// hicolor/scalable/apps/zorvik.svg under `root`.
-bool writeIconTheme(const QString& root);
 
 } // namespace zorvik::picgen

@@ -59,6 +59,17 @@ bool writeTree(const QString& root) {
     return ok;
 }
 
+// The installed icons: hicolor/<n>x<n>/apps/zorvik.png at every theme size, and the SVG.
+bool writeIconTheme(const QString& root) {
+    bool ok = true;
+    for (int size : kIconThemeSizes) {
+        ok &= writePng(root + QStringLiteral("/hicolor/%1x%1/apps/zorvik.png").arg(size),
+                       applicationIcon(size));
+    }
+    ok &= writeFile(root + "/hicolor/scalable/apps/zorvik.svg", iconSvg());
+    return ok;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: zorvik_picgen <output-dir>\n"
                          "       zorvik_picgen --contact-sheet <file.png>\n"
