@@ -94,7 +94,7 @@ pulled=$(comm -13 "$CHROOT/root/base-packages.txt" "$CHROOT/root/after.txt" | gr
 echo "$pulled" >"$DEB_BUILD/clean-pulled-in.txt"
 note "apt pulled in $(echo "$pulled" | grep -c .) packages (list: $DEB_BUILD/clean-pulled-in.txt)"
 no_missing_libs() {
-    ! in_root ldd /usr/bin/zorvik /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so |
+    ! in_root ldd /usr/games/zorvik /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so |
         grep 'not found'
 }
 check "ldd: the program and the xcb platform plugin find every library" no_missing_libs
@@ -103,7 +103,7 @@ if ! grep -qx qt6-qpa-plugins <<<"$pulled" && ! grep -qx qt6-qpa-plugins "$CHROO
     note "qt6-qpa-plugins was not installed"
 fi
 for file in Pop1.wav Bonus.wav Crowd.wav help.hlp; do
-    check "/usr/share/zorvik/$file installed" test -s "$CHROOT/usr/share/zorvik/$file"
+    check "/usr/share/games/zorvik/$file installed" test -s "$CHROOT/usr/share/games/zorvik/$file"
 done
 
 echo "== installing the tools for the run: ${RUN_TOOLS[*]}"
@@ -145,19 +145,20 @@ done
 echo "== Xvfb $display in the root (socket $CHROOT/tmp/.X11-unix/X${display#:})"
 x() { in_root env DISPLAY="$display" "$@"; }
 
+# The PATH of an ordinary Debian user (/etc/profile), which holds /usr/games.
 echo "== starting '$exec_line' as $PLAYER"
-chroot --userspec="$PLAYER:$PLAYER" "$CHROOT" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+chroot --userspec="$PLAYER:$PLAYER" "$CHROOT" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
     LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME=/tmp/cfg DISPLAY="$display" \
     strace -f -qq -e trace=openat -o /tmp/zorvik-openat.log sh -c "cd \"\$HOME\" && exec $exec_line" \
     >"$DEB_BUILD/clean-game.log" 2>&1 &
 tracer_pid=$!
 for _ in $(seq 50); do
     game_pid=$(cat "/proc/$tracer_pid/task/$tracer_pid/children" 2>/dev/null | awk '{print $1}')
-    [ -n "$game_pid" ] && [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$CHROOT/usr/bin/zorvik" ] && break
+    [ -n "$game_pid" ] && [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$CHROOT/usr/games/zorvik" ] && break
     game_pid=""
     sleep 0.1
 done
-check "the game process started (/usr/bin/zorvik in the root)" test -n "$game_pid"
+check "the game process started (/usr/games/zorvik in the root)" test -n "$game_pid"
 sleep 5
 alive() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
 check "the game is still running after 5 s" alive
@@ -196,14 +197,14 @@ if [ -n "$window" ]; then
         sleep 0.2
         grep -q 'Pop1\.wav' "$CHROOT/tmp/zorvik-openat.log" && break
     done
-    check "a found pair plays /usr/share/zorvik/Pop1.wav (opened)" \
-        grep -q 'openat(.*"/usr/share/zorvik/Pop1\.wav".* = [0-9]' "$CHROOT/tmp/zorvik-openat.log"
+    check "a found pair plays /usr/share/games/zorvik/Pop1.wav (opened)" \
+        grep -q 'openat(.*"/usr/share/games/zorvik/Pop1\.wav".* = [0-9]' "$CHROOT/tmp/zorvik-openat.log"
 
     x xdotool windowfocus --sync "$window" 2>/dev/null || true
     x xdotool key F1
     sleep 2
-    check "F1 opens the help, reading /usr/share/zorvik/help.hlp" \
-        grep -q 'openat(.*"/usr/share/zorvik/help\.hlp".* = [0-9]' "$CHROOT/tmp/zorvik-openat.log"
+    check "F1 opens the help, reading /usr/share/games/zorvik/help.hlp" \
+        grep -q 'openat(.*"/usr/share/games/zorvik/help\.hlp".* = [0-9]' "$CHROOT/tmp/zorvik-openat.log"
     help_shown() { x xdotool search --onlyvisible --name "Zorvik — Помощь" >/dev/null 2>&1; }
     check "the help window is visible beside the main window" help_shown
     DISPLAY="$display" import -window root "${SHOT%.png}-help.png" 2>/dev/null || true

@@ -22,11 +22,17 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (first time only) and builds into $1 with the extra CMake arguments that follow.
-build_tree() {
+# Configures $1 (first time only) with the extra CMake arguments that follow.
+configure_tree() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Configures (first time only) and builds everything into $1 with the extra CMake arguments
+# that follow.
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }

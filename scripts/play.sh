@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game (only the program and what it needs: no tests,
+# benchmarks or generators) and starts it. The tree is the one test.sh builds in full.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages
-build_tree "$BUILD"
+configure_tree "$BUILD"
+cmake --build "$BUILD" --parallel "$(nproc)" --target zorvik
 exec "$BUILD/ui/zorvik"

@@ -1,3 +1,5 @@
+// Unit BPInsert: the record entry TBPInsForm for a result at ranks 2 to 5; the dialog itself is
+// the shared one of record_entry.
 #include "ui/BPInsert.h"
 
 #include "records/best_players.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit BPInsert: the record entry TBPInsForm for a result at ranks 2 to 5; the dialog itself is
+// the shared one of record_entry.
+
 #include "ui/record_entry.h"
 
 namespace zorvik {

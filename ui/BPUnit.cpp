@@ -1,3 +1,5 @@
+// Unit BPUnit: the best-players table TBPForm ("Лучшие игроки"), the five best single-player
+// games.
 #include "ui/BPUnit.h"
 
 #include "records/best_players.h"

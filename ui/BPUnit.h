@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit BPUnit: the best-players table TBPForm ("Лучшие игроки"), the five best single-player
+// games.
+
 #include <QDialog>
 
 #include <array>

@@ -1,3 +1,5 @@
+// Unit Main: the main window TMainForm with its status area and the board view it owns; its menu
+// is built in Main_menu.cpp.
 #include "ui/Main.h"
 
 #include "records/best_players.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit Main: the main window TMainForm with its status area and the board view it owns; its menu
+// is built in Main_menu.cpp.
+
 #include "engine/game.h"
 #include "records/settings.h"
 #include "records/settings_file.h"

@@ -1,3 +1,5 @@
+// Unit MultiEnd: the results dialog TMultiEndForm ("Результаты"), the players ranked by the
+// pairs they found.
 #include "ui/MultiEnd.h"
 
 #include "ui/dialog_look.h"

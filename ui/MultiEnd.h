@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit MultiEnd: the results dialog TMultiEndForm ("Результаты"), the players ranked by the
+// pairs they found.
+
 #include <QDialog>
 
 class QLabel;

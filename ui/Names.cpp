@@ -1,3 +1,4 @@
+// Unit Names: the player-names dialog TNamesForm ("Игроки") of a game for two to four players.
 #include "ui/Names.h"
 
 #include "engine/game.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Unit Names: the player-names dialog TNamesForm ("Игроки") of a game for two to four players.
+
 #include <QDialog>
 
 #include <array>

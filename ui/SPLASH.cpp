@@ -1,3 +1,4 @@
+// Unit SPLASH: the splash screen TSplashForm, shown while the program starts.
 #include "ui/SPLASH.h"
 
 #include "ui/pictures.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Unit SPLASH: the splash screen TSplashForm, shown while the program starts.
+
 #include <QWidget>
 
 class QLabel;

@@ -1,3 +1,5 @@
+// Unit Stats: the statistics window TStatForm ("Статистика"), the averages of the finished
+// single-player games.
 #include "ui/Stats.h"
 
 #include "records/stat_totals.h"

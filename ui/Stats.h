@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit Stats: the statistics window TStatForm ("Статистика"), the averages of the finished
+// single-player games.
+
 #include <QDialog>
 
 #include <array>

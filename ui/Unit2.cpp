@@ -1,3 +1,4 @@
+// Unit Unit2: the information window TForm2 ("Информация"), with the maker's mail and web links.
 #include "ui/Unit2.h"
 
 #include "ui/addresses.h"

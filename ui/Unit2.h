@@ -1,5 +1,7 @@
 #pragma once
 
+// Unit Unit2: the information window TForm2 ("Информация"), with the maker's mail and web links.
+
 #include <QLabel>
 #include <QWidget>
 

@@ -1,3 +1,5 @@
+// Unit WWInsert: the record entry TWWInsForm for a new champion, rank 1; the dialog itself is
+// the shared one of record_entry.
 #include "ui/WWInsert.h"
 
 #include "records/best_players.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Unit WWInsert: the record entry TWWInsForm for a new champion, rank 1; the dialog itself is
+// the shared one of record_entry.
+
 #include "ui/record_entry.h"
 
 namespace zorvik {

@@ -1,3 +1,5 @@
+// What the record entries of WWInsert and BPInsert share: the "Очки" dialog in which the player
+// types a name for the best-players table.
 #include "ui/record_entry.h"
 
 #include "engine/game.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the record entries of WWInsert and BPInsert share: the "Очки" dialog in which the player
+// types a name for the best-players table.
+
 #include <QDialog>
 
 #include <optional>

@@ -1,6 +1,7 @@
 # Installs the build into STAGE with DESTDIR and checks what landed where: the program, its
-# data files in the folder compiled into it (DATA_DIR), the desktop file, the icons and the
-# AppStream metainfo, and that these files point at each other.
+# data files in the folder compiled into it (DATA_DIR), the desktop file, the icon theme set,
+# the AppStream metainfo, the documents and manual pages, and that these files point at each
+# other.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${STAGE})
@@ -19,11 +20,19 @@ macro(expect condition)
   endif()
 endmacro()
 
-expect(EXISTS ${root}/bin/zorvik)
-expect(NOT IS_DIRECTORY ${root}/bin/zorvik)
+expect(EXISTS ${root}/${BINDIR}/zorvik)
+expect(NOT IS_DIRECTORY ${root}/${BINDIR}/zorvik)
 foreach(name Pop1.wav Bonus.wav Crowd.wav help.hlp)
   # The program looks in DATA_DIR; the file must be there, not only somewhere under PREFIX.
   expect(EXISTS ${STAGE}${DATA_DIR}/${name})
+endforeach()
+
+expect(EXISTS ${root}/share/icons/hicolor/scalable/apps/zorvik.svg)
+
+# The documents Debian asks for, and the manual pages in English and Russian, compressed.
+foreach(document share/doc/zorvik/copyright share/doc/zorvik/changelog.gz
+        share/man/man6/zorvik.6.gz share/man/ru/man6/zorvik.6.gz)
+  expect(EXISTS ${root}/${document})
 endforeach()
 
 set(desktop ${root}/share/applications/zorvik.desktop)
@@ -33,10 +42,13 @@ expect(EXISTS ${metainfo})
 
 # Icons: right folder and the size the folder promises (the PNG header's width and height as
 # two big-endian 32-bit numbers).
-foreach(size_and_header "32:0000002000000020" "256:0000010000000100")
-  string(REPLACE ":" ";" size_and_header "${size_and_header}")
-  list(GET size_and_header 0 size)
-  list(GET size_and_header 1 expected_header)
+foreach(size 16 22 24 32 48 64 128 256)
+  math(EXPR expected_header "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" expected_header "${expected_header}")
+  string(LENGTH "${expected_header}" _length)
+  math(EXPR _pad "8 - ${_length}")
+  string(REPEAT "0" ${_pad} _zeros)
+  set(expected_header "${_zeros}${expected_header}${_zeros}${expected_header}")
   set(icon ${root}/share/icons/hicolor/${size}x${size}/apps/zorvik.png)
   if(EXISTS ${icon})
     file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)

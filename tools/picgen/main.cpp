@@ -3,11 +3,13 @@
 //                                          with @2x and @3x copies for HiDPI screens
 //   zorvik_picgen --contact-sheet <file>   writes the board pictures on one PNG for review
 //   zorvik_picgen --contact-sheet-2x <file>  the same with the pictures drawn at 2x
+//   zorvik_picgen --icon-theme <dir>       writes the installed icons: hicolor/ sizes and SVG
 // The output is the same byte for byte on every run: the committed copy in resources/ is
 // checked against it by the tests.
 
 #include "tools/picgen/board_pictures.h"
 #include "tools/picgen/contact_sheet.h"
+#include "tools/picgen/icon_set.h"
 #include "tools/picgen/other_pictures.h"
 #include "tools/picgen/scaled_pictures.h"
 
@@ -63,10 +65,22 @@ bool writeTree(const QString& root) {
     return ok;
 }
 
+// The installed icons: hicolor/<n>x<n>/apps/zorvik.png at every theme size, and the SVG.
+bool writeIconTheme(const QString& root) {
+    bool ok = true;
+    for (int size : kIconThemeSizes) {
+        ok &= writePng(root + QStringLiteral("/hicolor/%1x%1/apps/zorvik.png").arg(size),
+                       applicationIcon(size));
+    }
+    ok &= writeFile(root + "/hicolor/scalable/apps/zorvik.svg", iconSvg());
+    return ok;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: zorvik_picgen <output-dir>\n"
                          "       zorvik_picgen --contact-sheet <file.png>\n"
-                         "       zorvik_picgen --contact-sheet-2x <file.png>\n");
+                         "       zorvik_picgen --contact-sheet-2x <file.png>\n"
+                         "       zorvik_picgen --icon-theme <dir>\n");
     return 2;
 }
 
@@ -83,6 +97,9 @@ int main(int argc, char** argv) {
         const QImage sheet =
             twice ? contactSheet(drawBoardPictures(2)) : contactSheet(boardPictures());
         return writePng(QString::fromLocal8Bit(argv[2]), sheet) ? 0 : 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--icon-theme") == 0) {
+        return writeIconTheme(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc != 2 || argv[1][0] == '-') {
         return usage();

@@ -1,6 +1,7 @@
 #include "tools/picgen/other_pictures.h"
 
 #include "tools/picgen/cube.h"
+#include "tools/picgen/icon_set.h"
 #include "tools/picgen/motif_kit.h"
 #include "tools/picgen/palette.h"
 
@@ -48,25 +49,6 @@ QImage toSixteenColours(const QImage& smooth) {
         }
     }
     return out;
-}
-
-// Two playing cards, a back behind and a face in front, on a 32-unit grid.
-void drawIcon(QPainter& p) {
-    style(p, QColor::fromRgb(colour::navy), Qt::black, 1.0);
-    p.drawRoundedRect(QRectF(2.5, 1.5, 17, 24), 2, 2);
-    style(p, QColor::fromRgb(colour::aqua), QColor(Qt::transparent));
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            p.drawRect(QRectF(5 + x * 4 + (y % 2) * 2, 4 + y * 4, 2, 2));
-        }
-    }
-    style(p, Qt::white, Qt::black, 1.0);
-    p.drawRoundedRect(QRectF(12.5, 6.5, 17, 24), 2, 2);
-    QPainterPath heart(QPointF(21, 25));
-    heart.cubicTo(13, 19, 15, 11, 21, 14.5);
-    heart.cubicTo(27, 11, 29, 19, 21, 25);
-    style(p, QColor::fromRgb(colour::red), QColor::fromRgb(colour::maroon), 1.0);
-    p.drawPath(heart);
 }
 
 void questionMark(QPainter& p) {
@@ -225,7 +207,7 @@ QImage applicationIcon(int size) {
     // The small icon keeps to whole palette colours; smoothing would only blur it.
     p.setRenderHint(QPainter::Antialiasing, size != 32);
     p.scale(size / 32.0, size / 32.0);
-    drawIcon(p);
+    paintIcon(p);
     p.end();
     return size == 32 ? toSixteenColours(image) : image;
 }
