@@ -80,7 +80,6 @@ QPalette darkPalette() {
     return dark;
 }
 
-const QRgb Black = qRgb(0, 0, 0);
 const QRgb Silver = qRgb(192, 192, 192);
 const QRgb Orange = qRgb(255, 153, 0);
 const QRgb Yellow = qRgb(255, 255, 0);
@@ -104,7 +103,8 @@ protected:
         const Measured seen = measure(image);
         const std::string name = widget->objectName().toStdString();
         EXPECT_EQ(QColor(seen.ground).name(), QColor(ground).name()) << name;
-        EXPECT_EQ(QColor(seen.text).name(), QColor(Black).name()) << name;
+        // Black strokes; thin ones antialiased a little.
+        EXPECT_LT(qGray(seen.text), 48) << name << " " << QColor(seen.text).name().toStdString();
         EXPECT_GE(seen.ratio, 4.5) << name;
     }
 
@@ -128,7 +128,12 @@ TEST_F(DarkPaletteTest, TheCurrentPlayerIsBlackOnYellowTheOthersFollowTheDesktop
     ModalAnswerer answerer;
     answerer.answer = [](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->button(QMessageBox::Yes)->click();
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::YesRole) {
+                    button->click();
+                    return;
+                }
+            }
         }
     };
     action("Two1")->trigger();
