@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -58,10 +59,12 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const char* name, const QSt
 
 // The program's style with two keyboard habits of the desktops the game comes from: Alt alone
 // enters the menu bar with its first menu highlighted, and the mnemonic letters are underlined
-// only while the keyboard is in the menus, so a mouse player sees the captions as before.
+// only once the keyboard is used, so a mouse player sees the menus exactly as before.
 class MenuKeyboardStyle final : public QProxyStyle {
 public:
-    MenuKeyboardStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    MenuKeyboardStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+        qApp->installEventFilter(this);
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
@@ -69,7 +72,7 @@ public:
         case SH_MenuBar_AltKeyNavigation:
             return 1;
         case SH_UnderlineShortcut:
-            return keyboardInMenus(widget) ? 1 : 0;
+            return underlined(widget) ? 1 : 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
@@ -91,12 +94,26 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
-private:
-    static bool keyboardInMenus(const QWidget* widget) {
-        // The bar has the focus while Alt's navigation runs in it; Alt+letter holds Alt.
-        return (widget && widget->hasFocus()) ||
-               QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    // Follows which of the two the player used last: a key press, or a mouse button.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            keyboardUsed_ = true;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            keyboardUsed_ = false;
+        }
+        return QProxyStyle::eventFilter(watched, event);
     }
+
+private:
+    // A menu opened from the keyboard, and the bar while the keyboard is in it or in a menu.
+    bool underlined(const QWidget* widget) const {
+        if (!qobject_cast<const QMenuBar*>(widget)) {
+            return keyboardUsed_;
+        }
+        return widget->hasFocus() || (keyboardUsed_ && QApplication::activePopupWidget());
+    }
+
+    bool keyboardUsed_ = false;
 };
 
 } // namespace
@@ -184,6 +201,11 @@ void TMainForm::buildMenu() {
     N9 = link("N9", "Пол&учить новости", Newspaper, &newsAddress);
     N10 = link("N10", "Сообщить об о&шибке", RedCross, &errorReportAddress);
     N11 = link("N11", "О&бновить", CirclingArrows, &updateAddress);
+
+    // The menus underline their letters by the same rule as the bar.
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        menu->setStyle(keyboardStyle);
+    }
 }
 
 } // namespace zorvik

@@ -192,8 +192,8 @@ void BoardView::drawFocusFrame(QPainter& painter) const {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(FocusBlue);
-    const QRegion ring = QRegion(cell) - QRegion(cell.adjusted(FocusWidth, FocusWidth,
-                                                               -FocusWidth, -FocusWidth));
+    const QRegion ring =
+        QRegion(cell) - QRegion(cell.adjusted(FocusWidth, FocusWidth, -FocusWidth, -FocusWidth));
     for (const QRect& part : ring) {
         painter.drawRect(part);
     }
@@ -214,7 +214,7 @@ void BoardView::announceFocus() {
 void BoardView::announceChangedCells() {
     for (int cell = 0; cell < CellCount; ++cell) {
         const CellLook look = cellLook(state_, cell);
-        const int shown = look == CellLook::Empty ? -1
+        const int shown = look == CellLook::Empty  ? -1
                           : look == CellLook::Back ? 0
                                                    : state_.CardFace[static_cast<size_t>(cell)];
         int& told = announced_[static_cast<size_t>(cell)];

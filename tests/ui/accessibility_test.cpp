@@ -19,7 +19,9 @@ protected:
     QAccessibleInterface* boardInterface() const {
         return QAccessible::queryAccessibleInterface(board());
     }
-    QString cellName(int cell) const { return boardInterface()->child(cell)->text(QAccessible::Name); }
+    QString cellName(int cell) const {
+        return boardInterface()->child(cell)->text(QAccessible::Name);
+    }
 };
 
 TEST(PictureNames, EveryPictureHasItsOwnRussianName) {

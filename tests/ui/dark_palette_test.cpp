@@ -98,8 +98,8 @@ protected:
     // The widget's text against its ground; `inset` leaves out a frame drawn around it.
     void expectReadable(QWidget* widget, QRgb ground, int inset = 0) {
         ASSERT_NE(widget, nullptr);
-        const QImage image = widget->grab().toImage().copy(
-            widget->rect().adjusted(inset, inset, -inset, -inset));
+        const QImage image =
+            widget->grab().toImage().copy(widget->rect().adjusted(inset, inset, -inset, -inset));
         const Measured seen = measure(image);
         const std::string name = widget->objectName().toStdString();
         EXPECT_EQ(QColor(seen.ground).name(), QColor(ground).name()) << name;

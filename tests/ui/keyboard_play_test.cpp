@@ -3,6 +3,7 @@
 #include "tests/ui/main_window_fixture.h"
 
 #include <QMenu>
+#include <QStyle>
 
 namespace zorvik::test {
 
@@ -16,10 +17,14 @@ protected:
     // Walks the focus frame to the cell with the arrows, as a player would.
     void goTo(int cell) {
         const CellPos target{cell / Rows, cell % Rows};
-        while (board()->focusCell().column < target.column) key(Qt::Key_Right);
-        while (board()->focusCell().column > target.column) key(Qt::Key_Left);
-        while (board()->focusCell().row < target.row) key(Qt::Key_Down);
-        while (board()->focusCell().row > target.row) key(Qt::Key_Up);
+        while (board()->focusCell().column < target.column)
+            key(Qt::Key_Right);
+        while (board()->focusCell().column > target.column)
+            key(Qt::Key_Left);
+        while (board()->focusCell().row < target.row)
+            key(Qt::Key_Down);
+        while (board()->focusCell().row > target.row)
+            key(Qt::Key_Up);
         ASSERT_EQ(board()->focusCell(), target);
     }
     QRgb boardPixel(QPoint at) const { return board()->grab().toImage().pixel(at); }
@@ -62,7 +67,8 @@ TEST_F(KeyboardPlayTest, AWholeGameIsPlayedByKeysAlone) {
     EXPECT_EQ(state().Shots, PairCount + misses); // one shot per pair and per miss
     EXPECT_GT(misses, 0);
     EXPECT_EQ(labelText("ImaginesLabel"), "Найдено: 25/25");
-    EXPECT_TRUE(answerer.seen.join(",").startsWith("QMessageBox")) << answerer.seen.join(",").toStdString();
+    EXPECT_TRUE(answerer.seen.join(",").startsWith("QMessageBox"))
+        << answerer.seen.join(",").toStdString();
 }
 
 TEST_F(KeyboardPlayTest, TheFrameShowsOnlyAfterAKeyWhileTheBoardHasTheKeyboard) {
@@ -87,7 +93,8 @@ TEST_F(KeyboardPlayTest, TheFrameShowsOnlyAfterAKeyWhileTheBoardHasTheKeyboard) 
     EXPECT_EQ(boardPixel(corner), silver) << "a click takes the frame away";
 
     // The edges hold the frame; Tab brings the keyboard back to the board.
-    for (int i = 0; i < 12; ++i) key(Qt::Key_Up);
+    for (int i = 0; i < 12; ++i)
+        key(Qt::Key_Up);
     EXPECT_EQ(board()->focusCell(), (CellPos{2, 0}));
     form->menuBar()->clearFocus();
     board()->clearFocus();
@@ -119,12 +126,14 @@ TEST_F(KeyboardPlayTest, MenusHaveDistinctMnemonicsAndAltHighlightsTheFirst) {
         [&](QWidget* owner, const QList<QAction*>& actions) {
             QList<QKeySequence> letters;
             for (QAction* action : actions) {
-                if (action->isSeparator()) continue;
+                if (action->isSeparator())
+                    continue;
                 const QKeySequence letter = QKeySequence::mnemonic(action->text());
                 EXPECT_FALSE(letter.isEmpty()) << action->text().toStdString();
                 EXPECT_FALSE(letters.contains(letter)) << action->text().toStdString();
                 letters.append(letter);
-                if (action->menu()) check(action->menu(), action->menu()->actions());
+                if (action->menu())
+                    check(action->menu(), action->menu()->actions());
             }
             (void)owner;
         };
@@ -147,12 +156,26 @@ TEST_F(KeyboardPlayTest, MenusHaveDistinctMnemonicsAndAltHighlightsTheFirst) {
         }
     }
 
+    // The letters are underlined once the keyboard is used, and not for a mouse player.
+    auto* file = form->findChild<QMenu*>("N1");
+    const auto underlined = [&](QWidget* widget) {
+        return widget->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, widget) != 0;
+    };
+    EXPECT_TRUE(underlined(file));
+    QTest::mouseClick(board(), Qt::RightButton, {}, {27, 27});
+    EXPECT_FALSE(underlined(file));
+    EXPECT_FALSE(underlined(form->menuBar()));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(underlined(file));
+    EXPECT_FALSE(underlined(form->menuBar())) << "the bar waits for Alt";
+
     // Alt alone enters the menu bar with "Файл" highlighted.
     board()->setFocus();
     QTest::keyPress(board(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(board(), Qt::Key_Alt);
     EXPECT_TRUE(form->menuBar()->hasFocus());
     EXPECT_EQ(form->menuBar()->activeAction(), form->menuBar()->actions().front());
+    EXPECT_TRUE(underlined(form->menuBar()));
 }
 
 } // namespace

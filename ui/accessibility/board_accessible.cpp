@@ -23,9 +23,7 @@ public:
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return board_ ? board_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return board_ ? QAccessible::queryAccessibleInterface(board_.data()) : nullptr;
     }
@@ -45,7 +43,8 @@ public:
         if (!board_) {
             return {};
         }
-        const QPoint topLeft = board_->mapToGlobal(QPoint(column() * CellPixels, row() * CellPixels));
+        const QPoint topLeft =
+            board_->mapToGlobal(QPoint(column() * CellPixels, row() * CellPixels));
         return {topLeft, QSize(CellPixels, CellPixels)};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
