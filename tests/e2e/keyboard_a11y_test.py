@@ -16,6 +16,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 COLUMNS, ROWS = 10, 5
 CELLS = COLUMNS * ROWS
+PAIRS = CELLS // 2
 CLOSED, EMPTY = "закрыта", "пусто"
 
 failures = []
@@ -115,7 +116,16 @@ def main():
     heard = []
 
     def on_event(event):
-        heard.append((event.type, event.source))
+        # The source is asked where it sits at once: the proxies libatspi hands over for one
+        # cell need not be the same object twice.
+        source = event.source
+        where = -1
+        try:
+            if source is not None and source.get_role() == Atspi.Role.TABLE_CELL:
+                where = source.get_index_in_parent()
+        except GLib.Error:
+            pass  # a closed dialog's object is gone by the time its event arrives
+        heard.append((event.type, where))
 
     listener = Atspi.EventListener.new(on_event)
     listener.register("object:property-change:accessible-name")
@@ -161,7 +171,7 @@ def main():
         pairs = 0
         turns = 0
 
-        def turn(cell):
+        def turn(cell, last=False):
             nonlocal turns
             before = board.names()
             heard.clear()
@@ -176,18 +186,17 @@ def main():
             check(changed == [cell], "turning cell %d changed %s" % (cell, changed))
             check(face not in (CLOSED, EMPTY), "cell %d shows %r" % (cell, face))
             # What a screen reader announces: the cell's new name, and the focus on the way.
-            # (libatspi may hand the event's source over before its cache knows the cell, so
-            # the event is matched by its kind, the cell by the names read above.)
-            check(wait_until(lambda: any(t == "object:property-change:accessible-name"
-                                         for t, _ in heard), 10),
-                  "no name change heard for cell %d (%r)" % (cell, face))
+            # The last card is drawn, and so told, once the end-of-game dialogs are closed.
+            if not last:
+                check(wait_until(lambda: ("object:property-change:accessible-name", cell) in
+                                 heard, 10), "no name change heard for cell %d (%r)" % (cell, face))
             if moved:
-                check(any(t == "object:state-changed:focused" for t, _ in heard),
-                      "no focus change heard on the way to cell %d" % cell)
+                check(("object:state-changed:focused", cell) in heard,
+                      "no focus change heard on cell %d" % cell)
             seen[cell] = face
             return face
 
-        while pairs < 25 and not failures:
+        while pairs < PAIRS and not failures:
             closed = [i for i in range(CELLS) if board.name(*place(i)) == CLOSED]
             known = {}
             pair = None
@@ -205,10 +214,11 @@ def main():
             partner = next((c for c in closed if c != first and seen.get(c) == face), None)
             if partner is None:
                 partner = next(c for c in closed if c != first and c not in seen)
-            second = turn(partner)
+            last = pairs == PAIRS - 1 and (len(closed) == 2 or seen.get(partner) == face)
+            second = turn(partner, last)
             if face == second:
                 pairs += 1
-                if pairs == 25:
+                if pairs == PAIRS:
                     break
             key("BackSpace")
             end = EMPTY if face == second else CLOSED
@@ -231,6 +241,8 @@ def main():
         key("Return")
         wait_until(lambda: not windows(game.pid, "^Лучшие игроки$"), 10)
         check(board.names() == [EMPTY] * CELLS, "the board is not empty after the game")
+        check(wait_until(lambda: ("object:property-change:accessible-name", partner) in heard, 10),
+              "the last pair's leaving was not told")
         print("played 25 pairs in %d turns by keys" % turns, flush=True)
         subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
         key("alt+F4")
