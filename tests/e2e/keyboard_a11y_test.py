@@ -152,9 +152,12 @@ def main():
         check(table.get_child_count() == CELLS, "the board has %d cells" % table.get_child_count())
         # The status texts are named by what they show.
         names = set()
+        bars = {}
 
         def collect(accessible, depth=0):
             names.add(accessible.get_name())
+            if accessible.get_role() == Atspi.Role.PROGRESS_BAR:
+                bars[accessible.get_name()] = accessible
             if depth < 12:
                 for i in range(accessible.get_child_count()):
                     child = accessible.get_child_at_index(i)
@@ -165,6 +168,9 @@ def main():
         for text in ("Время: ", "Очки: 0", "Выстрелов: 0", "Найдено: 0/25", "Найдено пар"):
             check(any(n.startswith(text) for n in names), "no accessible text " + text)
 
+        pairs_bar = bars.get("Найдено пар")
+        check(pairs_bar is not None and pairs_bar.get_value_iface().get_current_value() == 0,
+              "the pairs bar has no value 0 at the deal")
         board = Board(table)
         check(board.names() == [CLOSED] * CELLS, "a fresh deal is not 50 closed cards")
         seen = {}  # cell -> the picture's name, learnt by turning it
@@ -243,6 +249,8 @@ def main():
         check(board.names() == [EMPTY] * CELLS, "the board is not empty after the game")
         check(wait_until(lambda: ("object:property-change:accessible-name", partner) in heard, 10),
               "the last pair's leaving was not told")
+        check(pairs_bar.get_value_iface().get_current_value() == 100,
+              "the pairs bar is not full at the end")
         print("played 25 pairs in %d turns by keys" % turns, flush=True)
         subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
         key("alt+F4")
