@@ -169,7 +169,7 @@ def main():
             check(any(n.startswith(text) for n in names), "no accessible text " + text)
 
         pairs_bar = bars.get("Найдено пар")
-        check(pairs_bar is not None and pairs_bar.get_value_iface().get_current_value() == 0,
+        check(pairs_bar is not None and Atspi.Value.get_current_value(pairs_bar) == 0,
               "the pairs bar has no value 0 at the deal")
         board = Board(table)
         check(board.names() == [CLOSED] * CELLS, "a fresh deal is not 50 closed cards")
@@ -249,7 +249,7 @@ def main():
         check(board.names() == [EMPTY] * CELLS, "the board is not empty after the game")
         check(wait_until(lambda: ("object:property-change:accessible-name", partner) in heard, 10),
               "the last pair's leaving was not told")
-        check(pairs_bar.get_value_iface().get_current_value() == 100,
+        check(Atspi.Value.get_current_value(pairs_bar) == 100,
               "the pairs bar is not full at the end")
         print("played 25 pairs in %d turns by keys" % turns, flush=True)
         subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
