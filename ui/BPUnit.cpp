@@ -5,7 +5,6 @@
 #include "ui/dialog_look.h"
 #include "ui/widgets/spc_button.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace zorvik {

@@ -17,6 +17,11 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 
+// What a screen reader was last told a cell shows, besides a face number.
+constexpr int NotTold = -2;
+constexpr int ToldEmpty = -1;
+constexpr int ToldBack = 0;
+
 std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -39,7 +44,7 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     installAccessibleInterfaces();
-    announced_.fill(-2); // nothing told yet
+    announced_.fill(NotTold); // the first repaint only takes note
 }
 
 void BoardView::repaintWhole() {
@@ -102,13 +107,13 @@ constexpr int FocusWidth = 3;
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     // The mouse takes over: the frame goes, and the keyboard goes on from the pressed cell.
+    if (keyboardUsed_) {
+        keyboardUsed_ = false;
+        updateFocusCell();
+    }
     const QPoint at = event->position().toPoint();
     if (const std::optional<CellPos> cell = cellAt(at.x(), at.y())) {
-        if (keyboardUsed_ || !(*cell == focus_)) {
-            updateFocusCell();
-            focus_ = *cell;
-            keyboardUsed_ = false;
-        }
+        focus_ = *cell;
     }
     QWidget::mousePressEvent(event);
 }
@@ -214,14 +219,14 @@ void BoardView::announceFocus() {
 void BoardView::announceChangedCells() {
     for (int cell = 0; cell < CellCount; ++cell) {
         const CellLook look = cellLook(state_, cell);
-        const int shown = look == CellLook::Empty  ? -1
-                          : look == CellLook::Back ? 0
+        const int shown = look == CellLook::Empty  ? ToldEmpty
+                          : look == CellLook::Back ? ToldBack
                                                    : state_.CardFace[static_cast<size_t>(cell)];
         int& told = announced_[static_cast<size_t>(cell)];
         if (told == shown) {
             continue;
         }
-        const bool first = told == -2;
+        const bool first = told == NotTold;
         told = shown;
         if (!first && QAccessible::isActive()) {
             // A turned card: its name is now what it shows.

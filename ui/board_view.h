@@ -60,7 +60,7 @@ private:
 
     CellPos focus_{};
     bool keyboardUsed_ = false;
-    // What each cell showed when the screen reader was last told: -1 empty, 0 back, else face.
+    // What each cell showed when the screen reader was last told (a face number, or below 1).
     std::array<int, CellCount> announced_{};
 };
 
