@@ -150,6 +150,13 @@ def main():
         if not check(table is not None, "no table on the accessibility bus"):
             return
         check(table.get_child_count() == CELLS, "the board has %d cells" % table.get_child_count())
+        check(Atspi.Table.get_n_rows(table) == ROWS and Atspi.Table.get_n_columns(table) == COLUMNS,
+              "the board is not a table of 5 rows and 10 columns")
+        for cell in range(CELLS):
+            column, row = place(cell)
+            check(Atspi.Table.get_row_at_index(table, cell) == row and
+                  Atspi.Table.get_column_at_index(table, cell) == column,
+                  "cell %d is not in row %d, column %d" % (cell, row, column))
         # The status texts are named by what they show.
         names = set()
         bars = {}
