@@ -7,7 +7,6 @@
 #include "ui/dialog_look.h"
 #include "ui/widgets/spc_button.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace zorvik {
@@ -116,9 +115,9 @@ void TBPForm::setRankColour(int rank, const QColor& colour) {
 }
 
 void TBPForm::clearMarks() {
-    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+    // Black on the fixed orange, as a light desktop shows it, whatever the desktop's colours.
     for (int rank = 1; rank <= RankCount; ++rank) {
-        setRankColour(rank, buttonText);
+        setRankColour(rank, Qt::black);
     }
 }
 

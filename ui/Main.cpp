@@ -107,6 +107,8 @@ void TMainForm::buildControls() {
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, Silver);
+    // Black on the fixed silver whatever the desktop's colours, as a light desktop shows it.
+    palette.setColor(QPalette::WindowText, Qt::black);
     client->setPalette(palette);
     setCentralWidget(client);
 
@@ -127,6 +129,7 @@ void TMainForm::buildControls() {
     });
 
     ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
+    ProgBar->setAccessibleName("Найдено пар");
     buildMultiPanel();
 
     PausePanel = new QLabel(text(PauseNotice), client);
@@ -166,6 +169,7 @@ void TMainForm::buildMultiPanel() {
         lbPlayer[k]->setAutoFillBackground(true);
         lbPlayer[k]->move(labelAt[k]);
         ProgBarPlayer[k] = progressBar(MultiPanel, "ProgBar" + number, {barAt[k], QSize(172, 16)});
+        ProgBarPlayer[k]->setAccessibleName("Пары игрока " + number);
     }
 }
 
@@ -242,9 +246,11 @@ void TMainForm::refreshStatus() {
     for (int k = 0; k < MaxPlayers; ++k) {
         show(lbPlayer[k], status.PlayerLabel[k]);
         QPalette labelPalette = lbPlayer[k]->palette();
-        labelPalette.setColor(QPalette::Window, status.PlayerLabelColour[k] == LabelColour::Yellow
-                                                    ? Yellow
-                                                    : buttonFace);
+        // The desktop's button face carries the desktop's button text; the fixed yellow black.
+        const bool current = status.PlayerLabelColour[k] == LabelColour::Yellow;
+        labelPalette.setColor(QPalette::Window, current ? Yellow : buttonFace);
+        labelPalette.setColor(QPalette::WindowText,
+                              current ? QColor(Qt::black) : palette().color(QPalette::ButtonText));
         lbPlayer[k]->setPalette(labelPalette);
         ProgBarPlayer[k]->setValue(game_.playerProgress(k + 1));
     }

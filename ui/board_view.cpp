@@ -1,16 +1,26 @@
 #include "ui/board_view.h"
 
+#include "ui/accessibility/board_accessible.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace zorvik {
 
 namespace {
 
 const QColor Silver(192, 192, 192);
+
+// What a screen reader was last told a cell shows, besides a face number.
+constexpr int NotTold = -2;
+constexpr int ToldEmpty = -1;
+constexpr int ToldBack = 0;
 
 std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
@@ -33,12 +43,15 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibleInterfaces();
+    announced_.fill(NotTold); // the first repaint only takes note
 }
 
 void BoardView::repaintWhole() {
     if (isVisible()) {
         repaint();
     }
+    announceChangedCells();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -57,6 +70,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
                 DrawGrid1DrawCell(painter, column, row);
             }
         }
+    }
+    if (focusFrameShown()) {
+        drawFocusFrame(painter);
     }
 }
 
@@ -78,6 +94,148 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     // the mouse while a button is held.
     const QPoint at = event->position().toPoint();
     onRelease_(*button, cellAt(at.x(), at.y()));
+}
+
+// ---- Keyboard play -------------------------------------------------------------------------
+
+namespace {
+
+// A ring over the cell's silver margin, blue on any card and on the silver around it.
+const QColor FocusBlue(0, 0, 255);
+constexpr int FocusWidth = 3;
+
+} // namespace
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    // The mouse takes over: the frame goes, and the keyboard goes on from the pressed cell.
+    if (keyboardUsed_) {
+        keyboardUsed_ = false;
+        updateFocusCell();
+    }
+    const QPoint at = event->position().toPoint();
+    if (const std::optional<CellPos> cell = cellAt(at.x(), at.y())) {
+        focus_ = *cell;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveFocus(-1, 0);
+        break;
+    case Qt::Key_Right:
+        moveFocus(1, 0);
+        break;
+    case Qt::Key_Up:
+        moveFocus(0, -1);
+        break;
+    case Qt::Key_Down:
+        moveFocus(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        releaseOnFocus(MouseButton::Left);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+        releaseOnFocus(MouseButton::Right);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BoardView::moveFocus(int columns, int rows) {
+    const CellPos moved{std::clamp(focus_.column + columns, 0, Columns - 1),
+                        std::clamp(focus_.row + rows, 0, Rows - 1)};
+    const bool wasShown = keyboardUsed_;
+    keyboardUsed_ = true;
+    if (moved == focus_ && wasShown) {
+        return;
+    }
+    updateFocusCell();
+    focus_ = moved;
+    updateFocusCell();
+    announceFocus();
+}
+
+void BoardView::releaseOnFocus(MouseButton button) {
+    if (!keyboardUsed_) {
+        keyboardUsed_ = true;
+        updateFocusCell();
+    }
+    // The same handler as a mouse release over the cell, so the rules are the same.
+    if (onRelease_) {
+        onRelease_(button, focus_);
+    }
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    // Reached with Tab: the player is at the keyboard.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        keyboardUsed_ = true;
+    }
+    updateFocusCell();
+    QWidget::focusInEvent(event);
+    announceFocus();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    updateFocusCell();
+    QWidget::focusOutEvent(event);
+}
+
+void BoardView::updateFocusCell() {
+    update(focus_.column * CellPixels, focus_.row * CellPixels, CellPixels, CellPixels);
+}
+
+void BoardView::drawFocusFrame(QPainter& painter) const {
+    const QRect cell(focus_.column * CellPixels, focus_.row * CellPixels, CellPixels, CellPixels);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(FocusBlue);
+    const QRegion ring =
+        QRegion(cell) - QRegion(cell.adjusted(FocusWidth, FocusWidth, -FocusWidth, -FocusWidth));
+    for (const QRect& part : ring) {
+        painter.drawRect(part);
+    }
+    painter.restore();
+}
+
+// ---- What a screen reader is told ----------------------------------------------------------
+
+void BoardView::announceFocus() {
+    if (!hasFocus() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(cellIndex(focus_.column, focus_.row));
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardView::announceChangedCells() {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const CellLook look = cellLook(state_, cell);
+        const int shown = look == CellLook::Empty  ? ToldEmpty
+                          : look == CellLook::Back ? ToldBack
+                                                   : state_.CardFace[static_cast<size_t>(cell)];
+        int& told = announced_[static_cast<size_t>(cell)];
+        if (told == shown) {
+            continue;
+        }
+        const bool first = told == NotTold;
+        told = shown;
+        if (!first && QAccessible::isActive()) {
+            // A turned card: its name is now what it shows.
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            event.setChild(cell);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 } // namespace zorvik

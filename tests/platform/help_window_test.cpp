@@ -96,6 +96,12 @@ TEST(HelpFile, DescribesEveryMenuCommandAndItsShortcut) {
         "Сообщить об ошибке",
         "Обновить",
         "10000000",
+        // keyboard play
+        "стрелками",
+        "Пробел",
+        "Backspace",
+        "Tab",
+        "Alt+Ф",
     };
     for (const char* phrase : expected) {
         SCOPED_TRACE(phrase);

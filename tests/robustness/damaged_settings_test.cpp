@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(state.PlayerCount, 1);
         QStringList menus;
         for (QAction* heading : form->menuBar()->actions()) {
-            menus.append(heading->text());
+            menus.append(QString(heading->text()).remove('&')); // the & marks the mnemonic
         }
         EXPECT_EQ(menus, (QStringList{"Файл", "Опции", "Справка"}));
         EXPECT_TRUE(form->findChild<QAction*>("Pause1")->isEnabled());

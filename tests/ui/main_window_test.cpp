@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrder) {
     };
     QStringList headings;
     for (QAction* heading : form->menuBar()->actions()) {
-        headings.append(heading->text());
+        headings.append(QString(heading->text()).remove('&')); // the & marks the mnemonic
         walk(heading->menu());
     }
     EXPECT_EQ(headings, (QStringList{"Файл", "Опции", "Справка"}));
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemInOrder) {
         expectedOrder.append(item.name);
         QAction* found = action(item.name);
         ASSERT_NE(found, nullptr) << item.name;
-        EXPECT_EQ(found->text(), item.caption) << item.name;
+        EXPECT_EQ(QString(found->text()).remove('&'), item.caption) << item.name;
         EXPECT_EQ(found->shortcut(), item.shortcut) << item.name;
         EXPECT_EQ(found->isCheckable(), item.checkable) << item.name;
     }

@@ -50,7 +50,8 @@ void TSPCButton::paintEvent(QPaintEvent*) {
     }
 
     painter.setFont(font());
-    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+    // The face is the button's own colour, so its caption is black on any desktop palette.
+    painter.setPen(isEnabled() ? QColor(Qt::black)
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     const QRect text = isDown() ? face.translated(1, 1) : face;
     painter.drawText(text, Qt::AlignCenter, this->text());

@@ -1,5 +1,8 @@
 #include "ui/widgets/status_label.h"
 
+#include "ui/accessibility/board_accessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +26,7 @@ int ceiled(qreal length) {
 StatusLabel::StatusLabel(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted here, so the parent and the frames behind need no repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibleInterfaces(); // its accessible name is its text
     takeFont();
     layOut();
 }
@@ -34,6 +38,10 @@ void StatusLabel::setText(const QString& text) {
     text_ = text;
     layOut();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void StatusLabel::takeFont() {

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Runs the keyboard and screen-reader test against the built game on a private X server with
+# a window manager, a session bus and the accessibility bus of its own.
+# Usage: run_keyboard_a11y.sh <zorvik>
+set -u
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 <zorvik>" >&2
+    exit 2
+fi
+zorvik=$1
+here=$(dirname "${BASH_SOURCE[0]}")
+
+xvfb_pid=""
+openbox_pid=""
+bus_pid=""
+a11y_pid=""
+status=1
+work=$(mktemp -d /tmp/zorvik-a11y-XXXXXX)
+chmod 700 "$work"
+cleanup() {
+    for pid in "$a11y_pid" "$openbox_pid" "$bus_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+    done
+    if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "logs in $work" >&2; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+source "$here/../../scripts/xvfb.sh"
+if ! start_xvfb "$work/xvfb.log"; then
+    echo "could not start Xvfb" >&2
+    exit 1
+fi
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+
+# A session bus of this test's own; it prints its address once it listens.
+dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/dbus.log" &
+bus_pid=$!
+for tries in $(seq 100); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.1
+done
+[ -s "$work/bus-address" ] || { echo "no session bus" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher >"$work/at-spi.log" 2>&1 &
+a11y_pid=$!
+for tries in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
+        break
+    fi
+    sleep 0.1
+done
+for tries in $(seq 50); do
+    wmctrl -m 2>/dev/null | grep -qi openbox && break
+    sleep 0.1
+done
+
+echo "a11y e2e: display $DISPLAY, logs in $work"
+/usr/bin/python3 "$here/keyboard_a11y_test.py" "$zorvik" "$work"
+status=$?
+exit "$status"

@@ -1,0 +1,125 @@
+// What a screen reader learns of the main window: the board as a table of named cells, the
+// focused cell, the status texts and the progress bars. (The offscreen platform has no bridge
+// that would turn the events on; the AT-SPI test hears them.)
+#include "tests/ui/main_window_fixture.h"
+#include "ui/accessibility/picture_names.h"
+#include "ui/widgets/status_label.h"
+
+#include <QAccessible>
+#include <QProgressBar>
+
+#include <set>
+
+namespace zorvik::test {
+
+namespace {
+
+class AccessibilityTest : public MainWindowTest {
+protected:
+    QAccessibleInterface* boardInterface() const {
+        return QAccessible::queryAccessibleInterface(board());
+    }
+    QString cellName(int cell) const {
+        return boardInterface()->child(cell)->text(QAccessible::Name);
+    }
+};
+
+TEST(PictureNames, EveryPictureHasItsOwnRussianName) {
+    std::set<QString> names;
+    for (int face = 1; face <= PictureCount; ++face) {
+        const QString name = pictureTitle(face);
+        EXPECT_FALSE(name.isEmpty()) << face;
+        EXPECT_TRUE(name.front().isLower()) << face;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), size_t(PictureCount));
+    EXPECT_EQ(pictureTitle(7), "солнце");
+    EXPECT_EQ(pictureTitle(15), "кот");
+    EXPECT_TRUE(pictureTitle(0).isEmpty());
+    EXPECT_TRUE(pictureTitle(48).isEmpty());
+}
+
+TEST_F(AccessibilityTest, TheBoardIsATableOfFiftyCellsNamedByWhatTheyShow) {
+    start();
+    QAccessibleInterface* table = boardInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    ASSERT_EQ(table->childCount(), CellCount);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), Rows);
+    EXPECT_EQ(grid->columnCount(), Columns);
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell, table->child(cellIndex(column, row)));
+            EXPECT_EQ(table->indexOfChild(cell), cellIndex(column, row));
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), "закрыта");
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+            EXPECT_EQ(cell->parent(), table);
+            EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        }
+    }
+    EXPECT_EQ(grid->cellAt(Rows, 0), nullptr);
+
+    // A turned card is named by its picture, a pair taken off by "пусто", and while paused
+    // every cell is a closed card again.
+    const auto [a, b] = pairs().front();
+    click(a);
+    EXPECT_EQ(cellName(a), pictureTitle(state().CardFace[a]));
+    click(b);
+    rightClick();
+    EXPECT_EQ(cellName(a), "пусто");
+    EXPECT_EQ(cellName(b), "пусто");
+    const int closed = pairs().front().first;
+    click(closed);
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(cellName(closed), "закрыта");
+    EXPECT_EQ(cellName(a), "закрыта");
+}
+
+TEST_F(AccessibilityTest, TheFocusedCellIsKnownAndNamedAsItTurns) {
+    start();
+    QTest::keyClick(board(), Qt::Key_Down);
+    QAccessibleInterface* cell = boardInterface()->child(cellIndex(0, 1));
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_FALSE(boardInterface()->child(0)->state().focused);
+    EXPECT_EQ(boardInterface()->focusChild(), cell);
+
+    QTest::keyClick(board(), Qt::Key_Space);
+    EXPECT_EQ(cell->text(QAccessible::Name), pictureTitle(state().CardFace[cellIndex(0, 1)]));
+}
+
+TEST_F(AccessibilityTest, StatusTextsAndBarsHaveNamesAndValues) {
+    start();
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(control("TimeLabel")), "Время: 0");
+    EXPECT_EQ(name(control("ScoreLabel")), "Очки: 0");
+    EXPECT_EQ(name(control("ShotsLabel")), "Выстрелов: 0");
+    EXPECT_EQ(name(control("ImaginesLabel")), "Найдено: 0/25");
+    EXPECT_EQ(name(control("lbPlayer1")), labelText("lbPlayer1"));
+    EXPECT_EQ(name(control("ProgBar")), "Найдено пар");
+    EXPECT_EQ(name(control("ProgBar3")), "Пары игрока 3");
+
+    auto* time = control<StatusLabel>("TimeLabel");
+    time->setText("Время: 1");
+    EXPECT_EQ(name(time), "Время: 1");
+
+    const auto [a, b] = pairs().front();
+    click(a);
+    click(b);
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(control("ProgBar"))->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 4);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+}
+
+} // namespace
+
+} // namespace zorvik::test
