@@ -15,6 +15,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ template <class Label> Label* statusLabel(QWidget* parent, const char* name, QPo
 }
 
 QProgressBar* progressBar(QWidget* parent, const QString& name, QRect geometry) {
-    auto* bar = new QProgressBar(parent);
+    auto* bar = new PairProgressBar(parent);
     bar->setObjectName(name);
     bar->setGeometry(geometry);
     bar->setRange(0, 100);
