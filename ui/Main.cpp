@@ -15,6 +15,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
 
@@ -109,7 +110,9 @@ void TMainForm::buildControls() {
     client->setPalette(palette);
     setCentralWidget(client);
 
-    Bevel3 = bevel(client, "Bevel3", {190, 285, 6, 45}, QFrame::VLine);
+    Bevel3 = new LeftLineBevel(client);
+    Bevel3->setObjectName("Bevel3");
+    Bevel3->setGeometry(190, 285, 6, 45);
     Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
     Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
     // The time and the score change with every tick of the clock: they are the cheap labels.
@@ -150,10 +153,9 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::buildMultiPanel() {
-    MultiPanel = new QFrame(centralWidget());
+    MultiPanel = new RaisedLoweredPanel(centralWidget());
     MultiPanel->setObjectName("MultiPanel");
     MultiPanel->setGeometry(5, 285, 541, 46);
-    MultiPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     MultiPanel->setAutoFillBackground(true);
     const QPoint labelAt[] = {{5, 7}, {5, 27}, {275, 7}, {275, 27}};
     const QPoint barAt[] = {{93, 5}, {93, 25}, {363, 5}, {363, 25}};
