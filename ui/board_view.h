@@ -33,6 +33,8 @@ protected:
 
 private:
     void DrawGrid1DrawCell(QPainter& painter, int column, int row);
+    // Whether the grid is what the window shows at this point of the grid's own coordinates.
+    bool showsAt(QPoint at) const;
 
     const GameState& state_;
     QImage* cellBitmap_ = nullptr;
