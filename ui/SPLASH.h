@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,8 @@ public:
     // Hides the splash once it may close, handling every window's events meanwhile.
     void FormHide();
     bool FormCloseQuery() const;
+    // Milliseconds since the splash was created: the clock its minimum time is counted on.
+    qint64 elapsedMs() const { return clock_.elapsed(); }
 
 private:
     void Timer1Timer();
@@ -31,6 +34,8 @@ private:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     AddressOpener& opener_;
+    QElapsedTimer clock_;
+    bool pressedOnLink_ = false;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label1 = nullptr;

@@ -136,8 +136,8 @@ protected:
             << "no splash screen";
         const auto window = desktop.waitForWindow(MainTitle, 20s);
         ASSERT_TRUE(window) << "no window titled Zorvik appeared";
-        // Qt's coarse timers may fire up to 5% early.
-        EXPECT_GE(game->sinceStart(), 3500ms * 0.95) << "the splash went too early";
+        // The process started before the splash was made, so this is never less than its wait.
+        EXPECT_GE(game->sinceStart(), 3500ms) << "the splash went too early";
         mainWindow = *window;
         EXPECT_EQ(desktop.visibleTitle(mainWindow).toStdString(), "Zorvik");
         const QPoint estimate = desktop.reportedGeometry(mainWindow).topLeft() + BoardInWindow;
