@@ -18,6 +18,7 @@
 #include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
+#include "ui/window_centring.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace zorvik {
@@ -96,6 +96,7 @@ TMainForm::TMainForm(MainServices services)
     buildMenu();
     FormCreate();
     setFixedSize(sizeHint());
+    centreWithFrameWhenFirstShown(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -210,18 +211,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     emit closed();
-}
-
-void TMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
 }
 
 void TMainForm::reportError(const std::string& message) {

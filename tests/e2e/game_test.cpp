@@ -301,6 +301,30 @@ protected:
     std::optional<BoardReader> board;
 };
 
+// The framed window stands in the middle of the screen, not its client area alone.
+TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
+    launch(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect screen = desktop.grab().rect();
+    std::optional<QRect> framed;
+    // The window manager frames the window first; the game centres it once the frame is known.
+    const bool centred = waitUntil(
+        [&] {
+            framed = desktop.framedGeometry(mainWindow);
+            if (!framed || framed->size() == QSize(551, 357)) {
+                return false;
+            }
+            const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
+            return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+        },
+        5s);
+    ASSERT_TRUE(framed) << "the main window's frame is not known";
+    EXPECT_TRUE(centred) << "the frame lies at " << framed->x() << "," << framed->y() << " "
+                         << framed->width() << "x" << framed->height() << " on a " << screen.width()
+                         << "x" << screen.height() << " screen";
+    closeWithAltF4();
+}
+
 TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
     const QByteArray prepared = "[Statistics]\r\nStGames=3\r\nStScore=12000\r\nStShots=120\r\n"
                                 "StSeconds=300\r\n"
