@@ -45,9 +45,12 @@ TEST(Splash, LinkOpensOnlyWhenPressAndReleaseAreBothOnIt) {
 // half second, 3330 ms later. The splash is made at that phase, and at another.
 TEST(Splash, NeverGoesBeforeItsMinimumTime) {
     using namespace std::chrono;
+    const auto pastSecond = [] {
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000;
+    };
     for (const int phaseMs : {170, 600}) {
-        while (duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000 !=
-               phaseMs) {
+        // A window of 20 ms, so that a late wake-up on a busy machine does not miss it.
+        while (pastSecond() < phaseMs || pastSecond() >= phaseMs + 20) {
             std::this_thread::sleep_for(microseconds(200));
         }
         RecordingOpener opener;
