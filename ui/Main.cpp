@@ -17,7 +17,10 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/widgets/bevels.h"
+#include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
+#include "ui/window_centring.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,7 +28,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace zorvik {
@@ -58,7 +60,7 @@ template <class Label> Label* statusLabel(QWidget* parent, const char* name, QPo
 }
 
 QProgressBar* progressBar(QWidget* parent, const QString& name, QRect geometry) {
-    auto* bar = new QProgressBar(parent);
+    auto* bar = new PairProgressBar(parent);
     bar->setObjectName(name);
     bar->setGeometry(geometry);
     bar->setRange(0, 100);
@@ -96,6 +98,7 @@ TMainForm::TMainForm(MainServices services)
     buildMenu();
     FormCreate();
     setFixedSize(sizeHint());
+    centreWithFrameWhenFirstShown(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -112,7 +115,9 @@ void TMainForm::buildControls() {
     client->setPalette(palette);
     setCentralWidget(client);
 
-    Bevel3 = bevel(client, "Bevel3", {190, 285, 6, 45}, QFrame::VLine);
+    Bevel3 = new LeftLineBevel(client);
+    Bevel3->setObjectName("Bevel3");
+    Bevel3->setGeometry(190, 285, 6, 45);
     Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
     Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
     // The time and the score change with every tick of the clock: they are the cheap labels.
@@ -154,10 +159,9 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::buildMultiPanel() {
-    MultiPanel = new QFrame(centralWidget());
+    MultiPanel = new RaisedLoweredPanel(centralWidget());
     MultiPanel->setObjectName("MultiPanel");
     MultiPanel->setGeometry(5, 285, 541, 46);
-    MultiPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     MultiPanel->setAutoFillBackground(true);
     const QPoint labelAt[] = {{5, 7}, {5, 27}, {275, 7}, {275, 27}};
     const QPoint barAt[] = {{93, 5}, {93, 25}, {363, 5}, {363, 25}};
@@ -213,18 +217,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     emit closed();
-}
-
-void TMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
 }
 
 void TMainForm::reportError(const std::string& message) {

@@ -64,7 +64,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -111,7 +110,6 @@ private:
     Game game_;
     std::optional<QImage> cellBitmap_;
     bool closed_ = false;
-    bool shownOnce_ = false;
 
     // Controls, in their order on the window.
     QFrame* Bevel3 = nullptr;

@@ -20,6 +20,8 @@ namespace zorvik {
 
 namespace {
 
+constexpr int MinimumMs = 3500;
+
 QLabel* label(QWidget* parent, const char* name, QRect geometry) {
     auto* result = new QLabel(parent);
     result->setObjectName(name);
@@ -32,9 +34,12 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry) {
 TSplashForm::TSplashForm(AddressOpener& opener)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), opener_(opener) {
     setObjectName("SplashForm");
-    // The timer counts from the splash's creation, not from its showing.
+    // The timer counts from the splash's creation, not from its showing. A coarse timer may
+    // fire up to 5 % early, so it is a precise one, and its tick checks the clock as well.
+    clock_.start();
     Timer1 = new QTimer(this);
-    Timer1->setInterval(3500);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(MinimumMs);
     connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
     Timer1->start();
 
@@ -96,6 +101,11 @@ void TSplashForm::showAndPaint() {
 }
 
 void TSplashForm::Timer1Timer() {
+    const qint64 left = MinimumMs - clock_.elapsed();
+    if (left > 0) {
+        Timer1->start(static_cast<int>(left)); // still active: the splash may not close yet
+        return;
+    }
     Timer1->stop();
 }
 
@@ -114,11 +124,20 @@ void TSplashForm::FormHide() {
 }
 
 void TSplashForm::mousePressEvent(QMouseEvent* event) {
+    // A click on the link is a press and a release both on it.
+    if (event->button() == Qt::LeftButton) {
+        pressedOnLink_ = Label3->geometry().contains(event->position().toPoint());
+    }
     event->accept();
 }
 
 void TSplashForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && Label3->geometry().contains(event->pos())) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const bool click = pressedOnLink_ && Label3->geometry().contains(event->position().toPoint());
+    pressedOnLink_ = false;
+    if (click) {
         Label3Click();
     }
 }

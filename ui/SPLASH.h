@@ -2,6 +2,7 @@
 
 // Unit SPLASH: the splash screen TSplashForm, shown while the program starts.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -25,6 +26,8 @@ public:
     // Hides the splash once it may close, handling every window's events meanwhile.
     void FormHide();
     bool FormCloseQuery() const;
+    // Milliseconds since the splash was created: the clock its minimum time is counted on.
+    qint64 elapsedMs() const { return clock_.elapsed(); }
 
 private:
     void Timer1Timer();
@@ -33,6 +36,8 @@ private:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     AddressOpener& opener_;
+    QElapsedTimer clock_;
+    bool pressedOnLink_ = false;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label1 = nullptr;

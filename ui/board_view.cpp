@@ -37,6 +37,10 @@ std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
 
 } // namespace
 
+bool BoardView::showsAt(QPoint at) const {
+    return rect().contains(at) && window()->childAt(mapTo(window(), at)) == this;
+}
+
 BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName("DrawGrid1");
     setFixedSize(541, 270);
@@ -91,8 +95,12 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     // A left release outside the grid after a press inside still comes here: the grid keeps
-    // the mouse while a button is held.
+    // the mouse while the left button is held. Qt grabs the mouse for any button, so a release
+    // of another button counts only where the grid itself lies under the pointer.
     const QPoint at = event->position().toPoint();
+    if (*button != MouseButton::Left && !showsAt(at)) {
+        return;
+    }
     onRelease_(*button, cellAt(at.x(), at.y()));
 }
 

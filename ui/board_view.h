@@ -46,6 +46,8 @@ protected:
 
 private:
     void DrawGrid1DrawCell(QPainter& painter, int column, int row);
+    // Whether the grid is what the window shows at this point of the grid's own coordinates.
+    bool showsAt(QPoint at) const;
 
     // Keyboard play and what a screen reader is told.
     void moveFocus(int columns, int rows);

@@ -1,6 +1,7 @@
 #include "ui/dialog_look.h"
 
 #include "ui/platform/program_font.h"
+#include "ui/platform/window_hints.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -44,8 +45,7 @@ void centreOnScreenWhenShown(QWidget* window) {
 }
 
 void applyDialogLook(QDialog* dialog, QSize clientSize) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    applyFixedDialogHints(dialog);
 
     // Boxes and lists share the dialog's background; the bevels take their shades from it.
     QPalette palette = dialog->palette();

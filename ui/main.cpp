@@ -4,18 +4,27 @@
 #include "ui/SPLASH.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
+#include "ui/platform/display_check.h"
+#include "ui/platform/qt_translations.h"
 #include "ui/platform/termination.h"
 #include "ui/startup_trace.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     const zorvik::StartupTrace trace;
     trace.mark("main-entered");
+    // Without a display Qt would abort; the message is English, as the system's own are.
+    if (const auto reason = zorvik::unopenableDisplay()) {
+        std::fprintf(stderr, "%s\n", reason->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
+    zorvik::installQtRussian(app);
     QApplication::setApplicationName("Zorvik");
     QApplication::setDesktopFileName("zorvik");
     QApplication::setStyle("Fusion");

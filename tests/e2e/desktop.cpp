@@ -17,7 +17,51 @@ constexpr auto ShotFolder = "/tmp/e2e-shots";
 int toMs(milliseconds time) {
     return static_cast<int>(time.count());
 }
+
+QString output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The number after `label` in xwininfo's report.
+std::optional<int> xwininfoValue(const QString& report, const QString& label) {
+    for (const QString& line : report.split('\n')) {
+        if (line.trimmed().startsWith(label)) {
+            bool ok = false;
+            const int value = line.section(':', 1).trimmed().toInt(&ok);
+            if (ok) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
+
+std::optional<QRect> Desktop::framedGeometry(WindowId window) const {
+    const QString id = QString::number(window);
+    const QString info = output("xwininfo", {"-id", id});
+    const auto x = xwininfoValue(info, "Absolute upper-left X");
+    const auto y = xwininfoValue(info, "Absolute upper-left Y");
+    const auto width = xwininfoValue(info, "Width");
+    const auto height = xwininfoValue(info, "Height");
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList extents = output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"})
+                                    .section('=', 1)
+                                    .split(',', Qt::SkipEmptyParts);
+    if (!x || !y || !width || !height || extents.size() != 4) {
+        return std::nullopt;
+    }
+    const QMargins frame(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
+                         extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+    return QRect(*x, *y, *width, *height).marginsAdded(frame);
+}
 
 QString Desktop::xdotool(const QStringList& arguments, milliseconds timeout, int* exitCode) const {
     QProcess process;

@@ -31,6 +31,10 @@ public:
     // The window's client area as xdotool reports it. Under a reparenting window manager the
     // position can be off by the frame, so callers refine it from a screenshot.
     QRect reportedGeometry(WindowId window) const;
+    // The window with its frame, where the screen shows it: the client area as the X server
+    // places it (xwininfo) grown by the frame the window manager announces
+    // (_NET_FRAME_EXTENTS, read with xprop). Nothing while the window is not framed.
+    std::optional<QRect> framedGeometry(WindowId window) const;
     // The title as the desktop shows it in the window's frame.
     QString visibleTitle(WindowId window) const;
     std::optional<WindowId> activeWindow() const;

@@ -66,10 +66,12 @@ bool contains(const QImage& image, QRgb colour) {
     return false;
 }
 
-// The client area of an orange dialog, `reported` refined to the orange rectangle of its size.
-std::optional<QRect> orangeClient(const QImage& screen, const QRect& reported, int radius) {
+// The client area of an orange dialog, `reported` refined to the orange rectangle of its size
+// (or to the rectangle of another ground colour).
+std::optional<QRect> orangeClient(const QImage& screen, const QRect& reported, int radius,
+                                  bool (*ground)(QRgb) = isOrange) {
     const auto orangeAt = [&](int x, int y) {
-        return screen.rect().contains(x, y) && isOrange(screen.pixel(x, y));
+        return screen.rect().contains(x, y) && ground(screen.pixel(x, y));
     };
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
@@ -136,8 +138,8 @@ protected:
             << "no splash screen";
         const auto window = desktop.waitForWindow(MainTitle, 20s);
         ASSERT_TRUE(window) << "no window titled Zorvik appeared";
-        // Qt's coarse timers may fire up to 5% early.
-        EXPECT_GE(game->sinceStart(), 3500ms * 0.95) << "the splash went too early";
+        // The process started before the splash was made, so this is never less than its wait.
+        EXPECT_GE(game->sinceStart(), 3500ms) << "the splash went too early";
         mainWindow = *window;
         EXPECT_EQ(desktop.visibleTitle(mainWindow).toStdString(), "Zorvik");
         const QPoint estimate = desktop.reportedGeometry(mainWindow).topLeft() + BoardInWindow;
@@ -205,6 +207,86 @@ protected:
         return true;
     }
 
+    // Plays a whole game from the screen, remembering each card seen, up to the click on the
+    // last card; `turns` counts the pairs of cards turned up.
+    void playWholeGame(int& turns) {
+        // What the player has seen of each cell, and which cards are still on the board.
+        std::array<std::optional<QImage>, CellCount> seen;
+        std::array<bool, CellCount> present{};
+        present.fill(true);
+        const auto matchFor = [&](int card) -> std::optional<int> {
+            for (int i = 0; i < CellCount; ++i) {
+                if (i != card && present[i] && seen[i] && seen[i] == seen[card]) {
+                    return i;
+                }
+            }
+            return std::nullopt;
+        };
+        const auto unseen = [&](int besides) -> std::optional<int> {
+            for (int i = 0; i < CellCount; ++i) {
+                if (i != besides && present[i] && !seen[i]) {
+                    return i;
+                }
+            }
+            return std::nullopt;
+        };
+        const auto knownPair = [&]() -> std::optional<std::pair<int, int>> {
+            for (int i = 0; i < CellCount; ++i) {
+                if (present[i] && seen[i]) {
+                    if (const auto other = matchFor(i)) {
+                        return std::pair(i, *other);
+                    }
+                }
+            }
+            return std::nullopt;
+        };
+
+        int pairs = 0;
+        while (pairs < 25) {
+            int a = 0;
+            std::optional<int> b;
+            if (const auto pair = knownPair()) {
+                a = pair->first;
+                b = pair->second;
+            } else {
+                const auto next = unseen(-1);
+                ASSERT_TRUE(next) << "no card left to try with " << pairs << " pairs found";
+                a = *next;
+            }
+            const auto faceA = turnUp(cellAt(a));
+            ASSERT_TRUE(faceA) << "card " << a << " did not turn face up";
+            seen[a] = faceA;
+            if (!b) {
+                b = matchFor(a);
+            }
+            if (!b) {
+                b = unseen(a);
+            }
+            ASSERT_TRUE(b) << "no second card for card " << a;
+            ++turns;
+            if (pairs == 24) {
+                // The last pair ends the game at once, with the end-of-game message.
+                desktop.click(board->centre(cellAt(*b)), 1);
+                ++pairs;
+                break;
+            }
+            const auto faceB = turnUp(cellAt(*b));
+            ASSERT_TRUE(faceB) << "card " << *b << " did not turn face up";
+            seen[*b] = faceB;
+            const bool match = *faceA == *faceB;
+            if (pairs == 10) {
+                Desktop::saveShot(desktop.grab(), "b-playing");
+            }
+            desktop.click(board->centre(cellAt(a)), 3);
+            if (match) {
+                ++pairs;
+                present[a] = present[*b] = false;
+            }
+            ASSERT_TRUE(cellsLook({cellAt(a), cellAt(*b)}, match ? Look::Empty : Look::Back))
+                << "the right click did not end the turn of cards " << a << " and " << *b;
+        }
+    }
+
     void closeWithAltF4() {
         ASSERT_TRUE(desktop.focus(mainWindow)) << "the main window does not take the keyboard";
         desktop.key("alt+F4");
@@ -218,6 +300,30 @@ protected:
     WindowId mainWindow = 0;
     std::optional<BoardReader> board;
 };
+
+// The framed window stands in the middle of the screen, not its client area alone.
+TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
+    launch(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect screen = desktop.grab().rect();
+    std::optional<QRect> framed;
+    // The window manager frames the window first; the game centres it once the frame is known.
+    const bool centred = waitUntil(
+        [&] {
+            framed = desktop.framedGeometry(mainWindow);
+            if (!framed || framed->size() == QSize(551, 357)) {
+                return false;
+            }
+            const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
+            return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+        },
+        5s);
+    ASSERT_TRUE(framed) << "the main window's frame is not known";
+    EXPECT_TRUE(centred) << "the frame lies at " << framed->x() << "," << framed->y() << " "
+                         << framed->width() << "x" << framed->height() << " on a " << screen.width()
+                         << "x" << screen.height() << " screen";
+    closeWithAltF4();
+}
 
 TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
     const QByteArray prepared = "[Statistics]\r\nStGames=3\r\nStScore=12000\r\nStShots=120\r\n"
@@ -294,82 +400,9 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     launch(std::nullopt); // the first start: no settings file yet
     ASSERT_FALSE(HasFatalFailure());
 
-    // What the player has seen of each cell, and which cards are still on the board.
-    std::array<std::optional<QImage>, CellCount> seen;
-    std::array<bool, CellCount> present{};
-    present.fill(true);
-    const auto matchFor = [&](int card) -> std::optional<int> {
-        for (int i = 0; i < CellCount; ++i) {
-            if (i != card && present[i] && seen[i] && seen[i] == seen[card]) {
-                return i;
-            }
-        }
-        return std::nullopt;
-    };
-    const auto unseen = [&](int besides) -> std::optional<int> {
-        for (int i = 0; i < CellCount; ++i) {
-            if (i != besides && present[i] && !seen[i]) {
-                return i;
-            }
-        }
-        return std::nullopt;
-    };
-    const auto knownPair = [&]() -> std::optional<std::pair<int, int>> {
-        for (int i = 0; i < CellCount; ++i) {
-            if (present[i] && seen[i]) {
-                if (const auto other = matchFor(i)) {
-                    return std::pair(i, *other);
-                }
-            }
-        }
-        return std::nullopt;
-    };
-
-    int pairs = 0;
     int turns = 0;
-    while (pairs < 25) {
-        int a = 0;
-        std::optional<int> b;
-        if (const auto pair = knownPair()) {
-            a = pair->first;
-            b = pair->second;
-        } else {
-            const auto next = unseen(-1);
-            ASSERT_TRUE(next) << "no card left to try with " << pairs << " pairs found";
-            a = *next;
-        }
-        const auto faceA = turnUp(cellAt(a));
-        ASSERT_TRUE(faceA) << "card " << a << " did not turn face up";
-        seen[a] = faceA;
-        if (!b) {
-            b = matchFor(a);
-        }
-        if (!b) {
-            b = unseen(a);
-        }
-        ASSERT_TRUE(b) << "no second card for card " << a;
-        ++turns;
-        if (pairs == 24) {
-            // The last pair ends the game at once, with the end-of-game message.
-            desktop.click(board->centre(cellAt(*b)), 1);
-            ++pairs;
-            break;
-        }
-        const auto faceB = turnUp(cellAt(*b));
-        ASSERT_TRUE(faceB) << "card " << *b << " did not turn face up";
-        seen[*b] = faceB;
-        const bool match = *faceA == *faceB;
-        if (pairs == 10) {
-            Desktop::saveShot(desktop.grab(), "b-playing");
-        }
-        desktop.click(board->centre(cellAt(a)), 3);
-        if (match) {
-            ++pairs;
-            present[a] = present[*b] = false;
-        }
-        ASSERT_TRUE(cellsLook({cellAt(a), cellAt(*b)}, match ? Look::Empty : Look::Back))
-            << "the right click did not end the turn of cards " << a << " and " << *b;
-    }
+    playWholeGame(turns);
+    ASSERT_FALSE(HasFatalFailure());
 
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
@@ -460,6 +493,75 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     EXPECT_EQ(saved.value("Deck", "Current"), "Blue");
     EXPECT_EQ(saved.value("Sound", "Active"), "1");
 }
+
+// A rank-2 score that is no number: "ОК" of the record dialog shows the conversion error and
+// enters nothing. After that box the dialog and then the game still close with Alt+F4, whether
+// the buttons were pressed with the keyboard or clicked.
+class ErrorBoxOnScreen : public GameOnScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThenTheGame) {
+    const bool withMouse = GetParam();
+    const QByteArray prepared = "[Best players]\r\nTopName1=Best\r\nTopScore1=2000000000\r\n"
+                                "TopScore2=\r\n";
+    launch(prepared);
+    ASSERT_FALSE(HasFatalFailure());
+    int turns = 0;
+    playWholeGame(turns);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
+    ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
+    ASSERT_TRUE(desktop.focus(*message));
+    desktop.key("Return");
+    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 5s));
+
+    // Below rank 1 and above rank 5: the dialog for ranks 2 to 5.
+    const auto record = desktop.waitForWindow(RecordTitle, 10s);
+    ASSERT_TRUE(record) << "no record dialog after the end-of-game message";
+    const auto recordClient = orangeClient(desktop.grab(), desktop.reportedGeometry(*record), 48);
+    ASSERT_TRUE(recordClient) << "the record dialog's orange client area is not on the screen";
+    if (withMouse) {
+        desktop.click(recordClient->topLeft() + QPoint(160 + 37, 56 + 12), 1);
+    } else {
+        ASSERT_TRUE(desktop.focus(*record));
+        desktop.key("Return"); // its "ОК"
+    }
+    const auto error = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
+    ASSERT_TRUE(error) << "no error box for the damaged rank-2 score";
+    Desktop::saveShot(desktop.grab(), "c-error-box");
+    if (withMouse) {
+        // The box's one button lies at the bottom right of its grey client area.
+        const auto boxClient =
+            orangeClient(desktop.grab(), desktop.reportedGeometry(*error), 48,
+                         [](QRgb pixel) { return (pixel & 0xFFFFFF) == 0xEFEFEF; });
+        ASSERT_TRUE(boxClient) << "the error box's client area is not on the screen";
+        desktop.click(boxClient->bottomRight() - QPoint(51, 24), 1);
+    } else {
+        desktop.key("Return"); // the box's "ОК"
+    }
+    ASSERT_TRUE(desktop.waitUntilHidden(*error, MainTitle, 5s));
+    EXPECT_TRUE(desktop.visibleWindows(BestPlayersTitle).empty()) << "an entry was made";
+
+    // The dialog is still up and takes Alt+F4 as it did before the box.
+    ASSERT_FALSE(desktop.visibleWindows(RecordTitle).empty()) << "the record dialog went";
+    Desktop::saveShot(desktop.grab(), "c-after-error-box");
+    desktop.key("alt+F4");
+    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 5s))
+        << "Alt+F4 did not close the record dialog after the error box";
+    closeWithAltF4();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto bytes = game->savedSettings();
+    ASSERT_TRUE(bytes) << "no Zorvik.ini after closing";
+    const SavedSettings saved(*bytes);
+    EXPECT_EQ(saved.value("Best players", "TopName1"), "Best");
+    EXPECT_EQ(saved.value("Best players", "TopScore2"), "");
+    EXPECT_EQ(saved.number("Statistics", "StGames"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysOrMouse, ErrorBoxOnScreen, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Mouse" : "Keys";
+                         });
 
 } // namespace
 } // namespace zorvik::e2e

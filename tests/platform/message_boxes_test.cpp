@@ -1,6 +1,7 @@
 #include "ui/platform/message_boxes.h"
 
 #include "tests/platform/modal_answer.h"
+#include "ui/platform/window_hints.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -106,6 +107,37 @@ TEST(YesNoBox, OnlyYesAnswersTrue) {
         SCOPED_TRACE(c.name);
         testing::answerNextMessageBox(c.answer);
         EXPECT_EQ(askYesNo(nullptr, QStringLiteral("Продолжить?")), c.expected);
+    }
+}
+
+// Every box has a fixed dialog's frame (title and close box only) and stays owned by the
+// window it was asked for, so the window manager keeps it above that window.
+TEST(Boxes, HaveTheFrameOfAFixedDialogOverTheirOwner) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> show;
+    };
+    const Case cases[] = {
+        {"error box", [](QWidget* owner) { showErrorBox(owner, "Disk full"); }},
+        {"message", [](QWidget* owner) { showMessage(owner, "Конец игры!"); }},
+        {"Yes/No", [](QWidget* owner) { askYesNo(owner, "Продолжить?"); }},
+    };
+    QWidget owner;
+    owner.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qt::WindowFlags flags;
+        QWidget* parent = nullptr;
+        testing::answerNextMessageBox([&](QMessageBox& box) {
+            flags = box.windowFlags();
+            parent = box.parentWidget();
+            box.reject();
+        });
+        c.show(&owner);
+        // Qt adds the system menu to every window with a close box.
+        EXPECT_EQ(flags & ~Qt::WindowSystemMenuHint, FixedDialogFlags);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(parent, &owner);
     }
 }
 

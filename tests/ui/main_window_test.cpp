@@ -48,6 +48,44 @@ TEST_F(MainWindowTest, ReleasesOnCellsTurnCardsAndOthersDoNot) {
     EXPECT_EQ(labelText("ShotsLabel"), "Выстрелов 1");
 }
 
+TEST_F(MainWindowTest, OnlyTheLeftButtonKeepsTheMouse) {
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint release; // in the board's coordinates
+        bool reachesTheRules;
+    };
+    const Case cases[] = {
+        {"right, over the status area", Qt::RightButton, {100, 300}, false},
+        {"right, outside the window", Qt::RightButton, {-100, -100}, false},
+        {"right, right of the window", Qt::RightButton, {700, 20}, false},
+        {"middle, over the status area", Qt::MiddleButton, {100, 300}, false},
+        {"right, on the board", Qt::RightButton, {300, 100}, true},
+        {"right, on the strip of no cell", Qt::RightButton, {540, 20}, true},
+    };
+    start();
+    for (const Case& c : cases) {
+        // Two cards that are no pair lie face up; a right release turns them back.
+        const int first = pairs().at(0).first;
+        const int second = pairs().at(1).first;
+        click(first);
+        click(second);
+        ASSERT_EQ(phaseOf(state()), Phase::PairUp) << c.what;
+        const int shots = state().Shots;
+        QTest::mousePress(board(), c.button, {}, centreOf(first));
+        QTest::mouseRelease(board(), c.button, {}, c.release);
+        if (c.reachesTheRules && c.button == Qt::RightButton) {
+            EXPECT_EQ(phaseOf(state()), Phase::Ready) << c.what;
+        } else {
+            EXPECT_EQ(phaseOf(state()), Phase::PairUp) << c.what;
+            EXPECT_TRUE(state().CardFaceUp[second]) << c.what;
+            EXPECT_EQ(state().Shots, shots) << c.what;
+            rightClick();
+        }
+        ASSERT_EQ(phaseOf(state()), Phase::Ready) << c.what;
+    }
+}
+
 TEST_F(MainWindowTest, CellsArePaintedWithTheirPictures) {
     start();
     const auto [a, b] = pairs().at(0);

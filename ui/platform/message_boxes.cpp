@@ -1,5 +1,7 @@
 #include "ui/platform/message_boxes.h"
 
+#include "ui/platform/window_hints.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@ const QString okText = QStringLiteral("ОК");
 
 void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    applyFixedDialogHints(&box);
     QPushButton* ok = box.addButton(okText, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -32,6 +35,7 @@ void showMessage(QWidget* parent, const QString& text) {
 
 bool askYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
+    applyFixedDialogHints(&box);
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+
+namespace zorvik {
+
+// The main window's bevels that a plain QFrame does not draw in their place.
+
+// A lowered bevel line along the left edge: a dark column at x 0 and a light one at x 1.
+// A QFrame::VLine is centred in its width instead, which put the divider 2 pixels too far right.
+class LeftLineBevel final : public QFrame {
+public:
+    explicit LeftLineBevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A panel with a raised outer and a lowered inner bevel, a pixel each: the multi-player panel.
+class RaisedLoweredPanel final : public QFrame {
+public:
+    explicit RaisedLoweredPanel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace zorvik

@@ -1,0 +1,10 @@
+#include "ui/widgets/pair_progress_bar.h"
+
+namespace zorvik {
+
+PairProgressBar::PairProgressBar(QWidget* parent) : QProgressBar(parent) {
+    // The fill is drawn in proportion already; it only has to be drawn each time.
+    connect(this, &QProgressBar::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+} // namespace zorvik
