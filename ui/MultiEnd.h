@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/host.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -16,9 +20,10 @@ public:
     explicit TMultiEndForm(QWidget* parent);
 
     void clearResults();
-    // Puts one player above the first entry with strictly fewer pairs, else at the bottom, so
-    // players with equal counts keep the order in which they were added.
+    // Adds one player to the ranking (insertResult of the engine) and shows it.
     void InsertResult(const QString& name, int pairs);
+    // Shows the players of a finished game, given in player order, ranked.
+    void showRanking(const std::vector<PlayerResult>& players);
 
     QLabel* Label1;
     QListWidget* NameList;
@@ -27,6 +32,9 @@ public:
 
 private:
     void SPCButton1Click();
+    void fillLists();
+
+    std::vector<PlayerResult> ranking_; // what the two lists show, top to bottom
 };
 
 } // namespace zorvik

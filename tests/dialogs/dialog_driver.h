@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window tests share: fakes of the game's surroundings, a game played to its end,
-// and answering a modal dialog from inside its own event loop.
+// What the window tests share: fakes of the game's surroundings, typing, and answering a
+// modal dialog from inside its own event loop.
 
 #include "engine/game.h"
 #include "tests/support/null_host.h"
@@ -34,10 +34,6 @@ struct TestBench {
     bool sound = true;
     DialogServices services{cues, [this] { return sound; }, opener};
 };
-
-// Plays a whole single-player game without a miss (25 shots) over the given seconds, so the
-// final score is 400000 / seconds.
-void playSinglePlayerGame(Game& game, int seconds);
 
 // Types text into a widget key by key, as a keyboard with any layout would (QTest's own key
 // clicks know only ASCII). A character outside the BMP is one key.
