@@ -9,6 +9,7 @@
 #include "ui/dialog_services.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -39,24 +40,33 @@ struct TestBench {
 // clicks know only ASCII). A character outside the BMP is one key.
 void typeText(QWidget* widget, const QString& text);
 
-// Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
-// Gives up (failing the test and closing whatever is modal) after about two seconds.
-template <class Dialog, class Action> void whenModal(Action action, int attemptsLeft = 1000) {
-    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 2, [action, attemptsLeft] {
+namespace detail {
+template <class Dialog, class Action>
+void pollForModal(Action action, QDeadlineTimer deadline, int delayMs) {
+    QTimer::singleShot(delayMs, [action, deadline] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {
             action(*dialog);
             return;
         }
-        if (attemptsLeft == 0) {
-            ADD_FAILURE() << "the expected modal dialog did not appear";
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "the expected modal dialog " << Dialog::staticMetaObject.className()
+                          << " did not appear";
             if (modal != nullptr) {
                 modal->close();
             }
             return;
         }
-        whenModal<Dialog>(action, attemptsLeft - 1);
+        pollForModal<Dialog>(action, deadline, 2);
     });
+}
+} // namespace detail
+
+// Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
+// Gives up (failing the test and closing whatever is modal) after 20 seconds, which a loaded
+// machine may need; a dialog that comes is answered at once.
+template <class Dialog, class Action> void whenModal(Action action) {
+    detail::pollForModal<Dialog>(action, QDeadlineTimer(20000), 0);
 }
 
 } // namespace zorvik::testing
