@@ -17,8 +17,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 
 LOGS="${ZORVIK_TEST_LOG_DIR:-$ROOT/build-logs}"
-rm -rf "$LOGS"
 mkdir -p "$LOGS"
+rm -f "$LOGS"/{fuzz,sanitizers,release}{,-tests}.log # only this command's own logs
 
 # Each stage writes <stage>.log (building) and, when it gets there, <stage>-tests.log.
 fuzz_stage() {
