@@ -15,6 +15,12 @@ PLAYER=player
 SHOT="$DEB_BUILD/clean-bookworm-zorvik.png"
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 2; }
+# The root is removed and remade at will: only a folder below /tmp may be used for it.
+CHROOT="$(realpath -m -- "$CHROOT")"
+case "$CHROOT" in
+/tmp/?*) ;;
+*) echo "refusing $CHROOT: the clean root must lie below /tmp (ZORVIK_CLEAN_ROOT)" >&2; exit 2 ;;
+esac
 command -v debootstrap >/dev/null || { echo "apt-get install debootstrap first" >&2; exit 2; }
 
 failures=0

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer in its own tree and
-# runs the tests there once more, all but the long end-to-end and soak runs. Any sanitizer
-# report fails the test that made it, and with it this script.
-# Usage: scripts/sanitize.sh   (tree: $ZORVIK_ASAN_BUILD_DIR, default build-asan)
+# Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer in their own tree
+# and runs them there. The tree has no benchmarks, no screenshot tool and none of the checks of
+# the built program (label "release": end to end, soak, packaging), which the Release build
+# runs. Any sanitizer report fails the test that made it, and with it this script.
+# Usage: scripts/sanitize.sh   (tree: $ZORVIK_ASAN_BUILD_DIR, default build-asan; the CTest
+# output goes to $ZORVIK_SANITIZE_TEST_LOG when set, else to standard output)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ASAN_BUILD="${ZORVIK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
+OPTIONS=(-DZORVIK_SANITIZE=ON -DZORVIK_BUILD_BENCH=OFF -DZORVIK_BUILD_SHOTS=OFF
+         -DZORVIK_RELEASE_CHECKS=OFF)
 
-build_tree "$ASAN_BUILD" -DZORVIK_SANITIZE=ON
+# An existing tree is given the options again, in case it was made before them.
+if [ -f "$ASAN_BUILD/CMakeCache.txt" ]; then
+    cmake -B "$ASAN_BUILD" "${OPTIONS[@]}" >/dev/null
+fi
+build_tree "$ASAN_BUILD" "${OPTIONS[@]}"
 
 # abort_on_error and halt_on_error turn the first report into a failed test; a leak report
 # makes the process exit non-zero at its end.
@@ -16,4 +24,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/robustness/lsan.supp:print_suppressions=0"
 
 cd "$ASAN_BUILD"
-ctest --output-on-failure --parallel "$(nproc)" -E 'e2e|soak'
+# Only unit tests are registered here; -LE keeps it so for a tree configured otherwise.
+if [ -n "${ZORVIK_SANITIZE_TEST_LOG:-}" ]; then
+    ctest --output-on-failure --parallel "$(nproc)" -LE release >"$ZORVIK_SANITIZE_TEST_LOG" 2>&1
+else
+    ctest --output-on-failure --parallel "$(nproc)" -LE release
+fi

@@ -6,9 +6,9 @@
 
 namespace zorvik {
 
-TBPInsForm::TBPInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
-                       DialogServices& services, QWidget* parent)
-    : RecordEntryForm(table, bestForm, game, services, parent) {
+TBPInsForm::TBPInsForm(BestPlayers& table, TBPForm& bestForm, DialogServices& services,
+                       QWidget* parent)
+    : RecordEntryForm(table, bestForm, services, parent) {
     setObjectName("BPInsForm");
 }
 

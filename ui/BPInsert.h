@@ -11,8 +11,7 @@ namespace zorvik {
 class TBPInsForm : public RecordEntryForm {
     Q_OBJECT
 public:
-    TBPInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game, DialogServices& services,
-               QWidget* parent);
+    TBPInsForm(BestPlayers& table, TBPForm& bestForm, DialogServices& services, QWidget* parent);
 
 protected:
     std::optional<int> enter(BestPlayers& table, const std::string& name,

@@ -28,7 +28,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 
 namespace zorvik {
 
@@ -86,6 +85,7 @@ TMainForm::TMainForm(MainServices services)
                                                           return Sound1 && Sound1->isChecked();
                                                       },
                                                       services_.opener},
+      random_(services_.random ? *services_.random : ownRandom_.emplace()),
       game_(*this, random_) {
     setObjectName("MainForm");
     setWindowTitle("Zorvik");
@@ -149,10 +149,8 @@ void TMainForm::buildControls() {
     notice.setColor(QPalette::WindowText, Qt::black);
     PausePanel->setPalette(notice);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    Timer1 = services_.clock ? services_.clock : &ownClock_.emplace(this);
+    Timer1->setTickHandler([this] { Timer1Timer(); });
     Timer1->start(); // the clock runs from the window's creation
 
     DrawGrid1->setFocus();
@@ -184,7 +182,7 @@ void TMainForm::FormCreate() {
                           [this](const std::string& message) { reportError(message); });
     settingsFile_->load(settings_); // a value that fails keeps its default; loading goes on
     Sound1->setChecked(settings_.SoundOn);
-    // The random source was seeded from the clock as the window was made.
+    // The random source was seeded from the clock once, where it was made.
     cellBitmap_.emplace(CellPixels, CellPixels, QImage::Format_RGB32);
     DrawGrid1->setCellBitmap(&*cellBitmap_);
     // The game starts with one player, the multi-player panel and the pause notice hidden.
@@ -195,8 +193,8 @@ void TMainForm::FormCreate() {
 void TMainForm::createCompanionWindows() {
     StatForm = new TStatForm(settings_.stats, this);
     BPForm = new TBPForm(settings_.best, settings_.WowText, this);
-    BPInsForm = new TBPInsForm(settings_.best, *BPForm, game_, dialogServices_, this);
-    WWInsForm = new TWWInsForm(settings_.best, *BPForm, game_, dialogServices_, this);
+    BPInsForm = new TBPInsForm(settings_.best, *BPForm, dialogServices_, this);
+    WWInsForm = new TWWInsForm(settings_.best, *BPForm, dialogServices_, this);
     NamesForm = new TNamesForm(game_, this);
     MultiEndForm = new TMultiEndForm(this);
     Form2 = new TForm2(dialogServices_, this);
@@ -301,17 +299,15 @@ void TMainForm::Sound1Click() {
     // The check mark is the switch; later cues read it.
 }
 
+std::array<TMainForm::Back, 4> TMainForm::backs() const {
+    return {{{Blue1, "Blue", "DECK1"},
+             {Green1, "Green", "DECK2"},
+             {Red1, "Red", "DECK3"},
+             {Yellow1, "Yellow", "DECK4"}}};
+}
+
 void TMainForm::Blue1Click(QAction* sender) {
-    struct Back {
-        QAction* item;
-        const char* colour;
-        const char* resource;
-    };
-    const Back backs[] = {{Blue1, "Blue", "DECK1"},
-                          {Green1, "Green", "DECK2"},
-                          {Red1, "Red", "DECK3"},
-                          {Yellow1, "Yellow", "DECK4"}};
-    for (const Back& back : backs) {
+    for (const Back& back : backs()) {
         if (back.item == sender) {
             game_.setDeckResource(back.resource);
             settings_.DeckColour = back.colour;
@@ -327,16 +323,13 @@ void TMainForm::Yellow1Click() {
 
 void TMainForm::applyStoredColour() {
     // Exact words only: any other spelling, or an empty value, gives yellow backs.
-    const std::string& stored = settings_.DeckColour;
-    if (stored == "Green") {
-        Blue1Click(Green1);
-    } else if (stored == "Blue") {
-        Blue1Click(Blue1);
-    } else if (stored == "Red") {
-        Blue1Click(Red1);
-    } else {
-        Blue1Click(Yellow1);
+    QAction* item = Yellow1;
+    for (const Back& back : backs()) {
+        if (settings_.DeckColour == back.colour) {
+            item = back.item;
+        }
     }
+    Blue1Click(item);
 }
 
 void TMainForm::QuickHelp1Click() {
@@ -385,10 +378,10 @@ void TMainForm::recordTest(const FinishedGame& game) {
     const auto report = [this](const std::string& message) { reportError(message); };
     switch (::zorvik::recordTest(settings_.best, game.score, report)) {
     case RecordDialog::NewChampion:
-        WWInsForm->exec();
+        WWInsForm->offer(game);
         break;
     case RecordDialog::Ranks2To5:
-        BPInsForm->exec();
+        BPInsForm->offer(game);
         break;
     case RecordDialog::None:
         break;
@@ -397,10 +390,7 @@ void TMainForm::recordTest(const FinishedGame& game) {
 
 void TMainForm::showResults(const std::vector<PlayerResult>& players) {
     refreshStatus();
-    MultiEndForm->clearResults();
-    for (const PlayerResult& player : players) {
-        MultiEndForm->InsertResult(text(player.name), player.pairs);
-    }
+    MultiEndForm->showRanking(players); // the earlier game's results go
     MultiEndForm->exec();
 }
 

@@ -7,10 +7,12 @@
 #include "records/settings.h"
 #include "records/settings_file.h"
 #include "ui/dialog_services.h"
+#include "ui/second_clock.h"
 
 #include <QImage>
 #include <QMainWindow>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -19,7 +21,6 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QProgressBar;
-class QTimer;
 
 namespace zorvik {
 
@@ -36,11 +37,15 @@ class TNamesForm;
 class TStatForm;
 class TWWInsForm;
 
-// What the main window is given rather than makes, so tests can hand in fakes.
+// What the main window is given rather than makes, so tests can hand in fakes and script the
+// deal and the seconds. Without a random source or a clock the window makes the program's own
+// (a clock-seeded generator, a QTimer named "Timer1"); either given must outlive the window.
 struct MainServices {
     CuePlayer& cues;
     AddressOpener& opener;
     std::filesystem::path settingsPath;
+    RandomSource* random = nullptr;
+    SecondClock* clock = nullptr;
 };
 
 // The game's window: the board, the status area, the multi-player panel, the pause notice,
@@ -72,6 +77,13 @@ private:
     void buildMenu();
     void buildMultiPanel();
     void applyStoredColour();
+    // Each colour item with the word stored for it and the picture of its backs.
+    struct Back {
+        QAction* item;
+        const char* colour;
+        const char* resource;
+    };
+    std::array<Back, 4> backs() const;
     void refreshStatus();
     void reportError(const std::string& message);
 
@@ -106,7 +118,8 @@ private:
     DialogServices dialogServices_;
     Settings settings_;
     std::optional<SettingsFile> settingsFile_;
-    ClockSeededRandom random_;
+    std::optional<ClockSeededRandom> ownRandom_; // only when none was handed in
+    RandomSource& random_;
     Game game_;
     std::optional<QImage> cellBitmap_;
     bool closed_ = false;
@@ -125,7 +138,8 @@ private:
     std::array<QLabel*, MaxPlayers> lbPlayer{};
     std::array<QProgressBar*, MaxPlayers> ProgBarPlayer{};
     QLabel* PausePanel = nullptr;
-    QTimer* Timer1 = nullptr;
+    std::optional<TimerClock> ownClock_; // only when none was handed in
+    SecondClock* Timer1 = nullptr;
 
     // Menu items.
     QAction* N15 = nullptr;

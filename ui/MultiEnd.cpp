@@ -2,6 +2,7 @@
 // pairs they found.
 #include "ui/MultiEnd.h"
 
+#include "engine/results_ranking.h"
 #include "ui/dialog_look.h"
 #include "ui/widgets/spc_button.h"
 
@@ -24,10 +25,10 @@ QListWidget* makeList(QWidget* parent, const QString& name, QRect geometry) {
     return list;
 }
 
-void insertRow(QListWidget* list, int position, const QString& text) {
+void appendRow(QListWidget* list, const QString& text) {
     auto* item = new QListWidgetItem(text);
     item->setSizeHint(QSize(0, RowHeight));
-    list->insertItem(position, item);
+    list->addItem(item);
 }
 
 } // namespace
@@ -53,22 +54,27 @@ TMultiEndForm::TMultiEndForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TMultiEndForm::clearResults() {
-    NameList->clear();
-    ScoreList->clear();
+    ranking_.clear();
+    fillLists();
 }
 
 void TMultiEndForm::InsertResult(const QString& name, int pairs) {
-    const int count = ScoreList->count();
-    int position = count;
-    for (int i = 0; i < count; ++i) {
-        // The lists hold only the counts written here, so every entry reads as a number.
-        if (ScoreList->item(i)->text().toInt() < pairs) {
-            position = i;
-            break;
-        }
+    insertResult(ranking_, PlayerResult{name.toStdString(), pairs});
+    fillLists();
+}
+
+void TMultiEndForm::showRanking(const std::vector<PlayerResult>& players) {
+    ranking_ = rankResults(players);
+    fillLists();
+}
+
+void TMultiEndForm::fillLists() {
+    NameList->clear();
+    ScoreList->clear();
+    for (const PlayerResult& player : ranking_) {
+        appendRow(NameList, QString::fromStdString(player.name));
+        appendRow(ScoreList, QString::number(player.pairs));
     }
-    insertRow(NameList, position, name);
-    insertRow(ScoreList, position, QString::number(pairs));
 }
 
 void TMultiEndForm::SPCButton1Click() {

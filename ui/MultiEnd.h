@@ -3,7 +3,11 @@
 // Unit MultiEnd: the results dialog TMultiEndForm ("Результаты"), the players ranked by the
 // pairs they found.
 
+#include "engine/host.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -19,9 +23,10 @@ public:
     explicit TMultiEndForm(QWidget* parent);
 
     void clearResults();
-    // Puts one player above the first entry with strictly fewer pairs, else at the bottom, so
-    // players with equal counts keep the order in which they were added.
+    // Adds one player to the ranking (insertResult of the engine) and shows it.
     void InsertResult(const QString& name, int pairs);
+    // Shows the players of a finished game, given in player order, ranked.
+    void showRanking(const std::vector<PlayerResult>& players);
 
     QLabel* Label1;
     QListWidget* NameList;
@@ -30,6 +35,9 @@ public:
 
 private:
     void SPCButton1Click();
+    void fillLists();
+
+    std::vector<PlayerResult> ranking_; // what the two lists show, top to bottom
 };
 
 } // namespace zorvik

@@ -6,9 +6,9 @@
 
 namespace zorvik {
 
-TWWInsForm::TWWInsForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
-                       DialogServices& services, QWidget* parent)
-    : RecordEntryForm(table, bestForm, game, services, parent) {
+TWWInsForm::TWWInsForm(BestPlayers& table, TBPForm& bestForm, DialogServices& services,
+                       QWidget* parent)
+    : RecordEntryForm(table, bestForm, services, parent) {
     setObjectName("WWInsForm");
 }
 

@@ -38,7 +38,9 @@ int main(int argc, char* argv[]) {
     trace.mark("splash-painted");
 
     const double windowsFrom = trace.nowMs();
-    zorvik::TMainForm mainForm({cues, opener, zorvik::SettingsFile::defaultPath()});
+    zorvik::ClockSeededRandom random; // seeded from the clock once, here
+    zorvik::TimerClock clock;
+    zorvik::TMainForm mainForm({cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
     mainForm.createCompanionWindows();
     trace.mark("windows-created");
     trace.print("windows-and-deal-took", trace.nowMs() - windowsFrom);

@@ -2,7 +2,6 @@
 // types a name for the best-players table.
 #include "ui/record_entry.h"
 
-#include "engine/game.h"
 #include "records/best_players.h"
 #include "records/cp1251.h"
 #include "ui/BPUnit.h"
@@ -18,9 +17,9 @@
 
 namespace zorvik {
 
-RecordEntryForm::RecordEntryForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
-                                 DialogServices& services, QWidget* parent)
-    : QDialog(parent), table_(table), bestForm_(bestForm), game_(game), services_(services) {
+RecordEntryForm::RecordEntryForm(BestPlayers& table, TBPForm& bestForm, DialogServices& services,
+                                 QWidget* parent)
+    : QDialog(parent), table_(table), bestForm_(bestForm), services_(services) {
     setWindowTitle("Очки");
     applyDialogLook(this, {244, 87});
 
@@ -43,6 +42,11 @@ RecordEntryForm::RecordEntryForm(BestPlayers& table, TBPForm& bestForm, const Ga
     SPCButton1->move(160, 56);
     SPCButton1->setDefault(true);
     connect(SPCButton1, &TSPCButton::clicked, this, &RecordEntryForm::SPCButton1Click);
+}
+
+int RecordEntryForm::offer(const FinishedGame& game) {
+    game_ = game;
+    return exec();
 }
 
 void RecordEntryForm::showEvent(QShowEvent* event) {
@@ -70,11 +74,7 @@ void RecordEntryForm::SPCButton1Click() {
         return;
     }
 
-    const GameState& state = game_.state();
-    GameResult result{};
-    result.score = state.Score;
-    result.seconds = state.ElapsedSeconds;
-    result.shots = state.Shots;
+    const GameResult result{.score = game_.score, .seconds = game_.seconds, .shots = game_.shots};
     const std::optional<int> rank = enter(table_, *name, result);
     if (!rank) {
         return; // the error has been shown; the dialog stays open and can still be closed

@@ -3,6 +3,8 @@
 // What the record entries of WWInsert and BPInsert share: the "Очки" dialog in which the player
 // types a name for the best-players table.
 
+#include "engine/host.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -16,7 +18,6 @@ namespace zorvik {
 struct BestPlayers;
 struct DialogServices;
 struct GameResult;
-class Game;
 class TBPForm;
 class TSPCButton;
 
@@ -28,13 +29,16 @@ class RecordEntryForm : public QDialog {
 public:
     static constexpr int MaxNameLength = 25;
 
+    // Shows the dialog modally for this finished game; "ОК" enters it.
+    int offer(const FinishedGame& game);
+
     QLabel* Label1;
     QLineEdit* Edit1;
     TSPCButton* SPCButton1;
 
 protected:
-    RecordEntryForm(BestPlayers& table, TBPForm& bestForm, const Game& game,
-                    DialogServices& services, QWidget* parent);
+    RecordEntryForm(BestPlayers& table, TBPForm& bestForm, DialogServices& services,
+                    QWidget* parent);
 
     // Enters the row and gives its rank, or nothing when the table could not take it.
     virtual std::optional<int> enter(BestPlayers& table, const std::string& name,
@@ -49,8 +53,8 @@ private:
 
     BestPlayers& table_;
     TBPForm& bestForm_;
-    const Game& game_;
     DialogServices& services_;
+    FinishedGame game_;
 };
 
 } // namespace zorvik

@@ -16,6 +16,8 @@ namespace zorvik::testing {
 namespace {
 
 const QColor Red{255, 0, 0};
+// 1000 seconds and 25 shots: 10000000 / 25000.
+constexpr FinishedGame Score400{.seconds = 1000, .shots = 25, .score = 400};
 
 QColor normalRankColour() {
     return QApplication::palette().color(QPalette::ButtonText);
@@ -71,7 +73,7 @@ class RecordFlow : public ::testing::Test {
 protected:
     // Types the name into the entry dialog, presses its "ОК" and reads the table that comes up
     // over it before dismissing the table.
-    ShownTable enterRecord(RecordEntryForm& entry, const QString& name) {
+    ShownTable enterRecord(RecordEntryForm& entry, const FinishedGame& game, const QString& name) {
         ShownTable shown;
         whenModal<RecordEntryForm>([&](RecordEntryForm& dialog) {
             dialog.Edit1->clear();
@@ -83,7 +85,7 @@ protected:
             });
             QTest::mouseClick(dialog.SPCButton1, Qt::LeftButton);
         });
-        EXPECT_EQ(entry.exec(), QDialog::Accepted);
+        EXPECT_EQ(entry.offer(game), QDialog::Accepted);
         EXPECT_FALSE(entry.isVisible());
         return shown;
     }
@@ -104,13 +106,12 @@ protected:
     BestPlayers table;
     std::string wowText = "Hello";
     TBPForm bestForm{table, wowText, nullptr};
-    TWWInsForm champion{table, bestForm, bench.game, bench.services, nullptr};
-    TBPInsForm entry{table, bestForm, bench.game, bench.services, nullptr};
+    TWWInsForm champion{table, bestForm, bench.services, nullptr};
+    TBPInsForm entry{table, bestForm, bench.services, nullptr};
 };
 
 TEST_F(RecordFlow, ANewChampionOnAFreshTableTakesRankOneInRed) {
-    playSinglePlayerGame(bench.game, 8); // 400000 / 8
-    const ShownTable shown = enterRecord(champion, "Пётр");
+    const ShownTable shown = enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Пётр");
 
     EXPECT_EQ(table.rows[0].TopName, "\xCF\xB8\xF2\xF0"); // Windows-1251
     EXPECT_EQ(table.rows[0].TopScore, "50000");
@@ -124,8 +125,7 @@ TEST_F(RecordFlow, ANewChampionOnAFreshTableTakesRankOneInRed) {
 
 TEST_F(RecordFlow, AnEqualScoreEntersBelowTheStoredOne) {
     table = tableOfScores({500, 400, 300, 200, 100});
-    playSinglePlayerGame(bench.game, 1000); // 400000 / 1000 = 400
-    const ShownTable shown = enterRecord(entry, "Ира");
+    const ShownTable shown = enterRecord(entry, Score400, "Ира");
 
     EXPECT_EQ(shown.rows, std::vector<QString>({"A|30|100|500", "B|30|101|400", "Ира|25|1000|400",
                                                 "C|30|102|300", "D|30|103|200"}));
@@ -134,8 +134,7 @@ TEST_F(RecordFlow, AnEqualScoreEntersBelowTheStoredOne) {
 
 TEST_F(RecordFlow, AnEntryAtRankFiveMovesNoRow) {
     table = tableOfScores({900, 800, 700, 600, 300});
-    playSinglePlayerGame(bench.game, 1000);
-    const ShownTable shown = enterRecord(entry, "Last");
+    const ShownTable shown = enterRecord(entry, Score400, "Last");
 
     EXPECT_EQ(shown.rows, std::vector<QString>({"A|30|100|900", "B|30|101|800", "C|30|102|700",
                                                 "D|30|103|600", "Last|25|1000|400"}));
@@ -145,13 +144,12 @@ TEST_F(RecordFlow, AnEntryAtRankFiveMovesNoRow) {
 TEST_F(RecordFlow, TheCloseBoxEntersNothingAndShowsNoTable) {
     table = tableOfScores({500, 400, 300, 200, 100});
     const BestPlayers before = table;
-    playSinglePlayerGame(bench.game, 1000);
     ShowCounter tableShows(&bestForm);
 
     for (RecordEntryForm* dialog :
          {static_cast<RecordEntryForm*>(&champion), static_cast<RecordEntryForm*>(&entry)}) {
         whenModal<RecordEntryForm>([](RecordEntryForm& shown) { shown.close(); });
-        EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+        EXPECT_EQ(dialog->offer(Score400), QDialog::Rejected);
     }
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(table.rows[k].TopName, before.rows[k].TopName);
@@ -161,8 +159,7 @@ TEST_F(RecordFlow, TheCloseBoxEntersNothingAndShowsNoTable) {
 }
 
 TEST_F(RecordFlow, TheMenuCommandShowsTheTableWithoutTheRedMark) {
-    playSinglePlayerGame(bench.game, 8);
-    EXPECT_EQ(enterRecord(champion, "X").rankColours, coloursWithMark(1));
+    EXPECT_EQ(enterRecord(champion, Score400, "X").rankColours, coloursWithMark(1));
     EXPECT_EQ(showTableFromMenu().rankColours, std::vector<QColor>(5, normalRankColour()));
 }
 
@@ -188,7 +185,7 @@ TEST_F(RecordFlow, ResetClearsTheTableAndTheWowTextAndShowsItAtOnce) {
 TEST_F(RecordFlow, AStoredScoreThatIsNoNumberIsReportedAndNothingIsEntered) {
     table = tableOfScores({500, 450, 300, 200, 100});
     table.rows[2].TopScore = "abc";
-    playSinglePlayerGame(bench.game, 1000); // 400 does not beat 450, so rank 3 is read
+    // 400 does not beat 450, so rank 3 is read.
     ShowCounter tableShows(&bestForm);
     QString error;
     whenModal<RecordEntryForm>([&](RecordEntryForm& dialog) {
@@ -200,7 +197,7 @@ TEST_F(RecordFlow, AStoredScoreThatIsNoNumberIsReportedAndNothingIsEntered) {
         });
         QTest::mouseClick(dialog.SPCButton1, Qt::LeftButton);
     });
-    EXPECT_EQ(entry.exec(), QDialog::Rejected);
+    EXPECT_EQ(entry.offer(Score400), QDialog::Rejected);
     EXPECT_EQ(error, "'abc' is not a valid integer value.");
     EXPECT_EQ(table.rows[2].TopName, "C");
     EXPECT_EQ(table.rows[3].TopName, "D");
@@ -217,15 +214,13 @@ TEST_F(RecordFlow, EachNameBoxOffersNonameFirstThenWhatWasTypedThere) {
     EXPECT_EQ(champion.Edit1->text(), "Noname");
     EXPECT_EQ(entry.Edit1->text(), "Noname");
 
-    playSinglePlayerGame(bench.game, 8);
-    enterRecord(champion, "Первый");
-    playSinglePlayerGame(bench.game, 9); // a new game in between
+    enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Первый");
     QString offered;
     whenModal<TWWInsForm>([&](TWWInsForm& dialog) {
         offered = dialog.Edit1->text();
         dialog.close();
     });
-    champion.exec();
+    champion.offer({.seconds = 9, .shots = 25, .score = 44444}); // the next game
     EXPECT_EQ(offered, "Первый");
     EXPECT_EQ(entry.Edit1->text(), "Noname"); // the other dialog's box is its own
 }
@@ -248,7 +243,7 @@ TEST_F(RecordFlow, BothEntryDialogsPlayTheCrowdCueOnlyWithTheSoundOn) {
         for (RecordEntryForm* dialog :
              {static_cast<RecordEntryForm*>(&champion), static_cast<RecordEntryForm*>(&entry)}) {
             whenModal<RecordEntryForm>([](RecordEntryForm& shown) { shown.close(); });
-            dialog->exec();
+            dialog->offer(Score400);
         }
         EXPECT_EQ(bench.cues.played,
                   sound ? QStringList({"Crowd.wav", "Crowd.wav"}) : QStringList());

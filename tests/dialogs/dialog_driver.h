@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window tests share: fakes of the game's surroundings, a game played to its end,
-// and answering a modal dialog from inside its own event loop.
+// What the window tests share: fakes of the game's surroundings, typing, and answering a
+// modal dialog from inside its own event loop.
 
 #include "engine/game.h"
 #include "tests/support/null_host.h"
@@ -9,6 +9,7 @@
 #include "ui/dialog_services.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -35,32 +36,37 @@ struct TestBench {
     DialogServices services{cues, [this] { return sound; }, opener};
 };
 
-// Plays a whole single-player game without a miss (25 shots) over the given seconds, so the
-// final score is 400000 / seconds.
-void playSinglePlayerGame(Game& game, int seconds);
-
 // Types text into a widget key by key, as a keyboard with any layout would (QTest's own key
 // clicks know only ASCII). A character outside the BMP is one key.
 void typeText(QWidget* widget, const QString& text);
 
-// Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
-// Gives up (failing the test and closing whatever is modal) after about two seconds.
-template <class Dialog, class Action> void whenModal(Action action, int attemptsLeft = 1000) {
-    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 2, [action, attemptsLeft] {
+namespace detail {
+template <class Dialog, class Action>
+void pollForModal(Action action, QDeadlineTimer deadline, int delayMs) {
+    QTimer::singleShot(delayMs, [action, deadline] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {
             action(*dialog);
             return;
         }
-        if (attemptsLeft == 0) {
-            ADD_FAILURE() << "the expected modal dialog did not appear";
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "the expected modal dialog " << Dialog::staticMetaObject.className()
+                          << " did not appear";
             if (modal != nullptr) {
                 modal->close();
             }
             return;
         }
-        whenModal<Dialog>(action, attemptsLeft - 1);
+        pollForModal<Dialog>(action, deadline, 2);
     });
+}
+} // namespace detail
+
+// Runs action on the modal dialog of type Dialog as soon as it is the active modal widget.
+// Gives up (failing the test and closing whatever is modal) after 20 seconds, which a loaded
+// machine may need; a dialog that comes is answered at once.
+template <class Dialog, class Action> void whenModal(Action action) {
+    detail::pollForModal<Dialog>(action, QDeadlineTimer(20000), 0);
 }
 
 } // namespace zorvik::testing

@@ -61,10 +61,9 @@ int main(int argc, char** argv) {
     best.markRank(3);
     ok &= shoot(best, directory, "TBPForm");
 
-    zorvik::testing::playSinglePlayerGame(bench.game, 8);
-    TWWInsForm champion(table, best, bench.game, bench.services, nullptr);
+    TWWInsForm champion(table, best, bench.services, nullptr);
     ok &= shoot(champion, directory, "TWWInsForm");
-    TBPInsForm entry(table, best, bench.game, bench.services, nullptr);
+    TBPInsForm entry(table, best, bench.services, nullptr);
     entry.Edit1->setText("Ёжик в тумане");
     ok &= shoot(entry, directory, "TBPInsForm");
 

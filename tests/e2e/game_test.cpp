@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -209,6 +210,9 @@ protected:
 
     // Plays a whole game from the screen, remembering each card seen, up to the click on the
     // last card; `turns` counts the pairs of cards turned up.
+    // When the last pair's card was clicked, counted from the program's start.
+    std::chrono::milliseconds lastPairAt_{};
+
     void playWholeGame(int& turns) {
         // What the player has seen of each cell, and which cards are still on the board.
         std::array<std::optional<QImage>, CellCount> seen;
@@ -267,6 +271,7 @@ protected:
             if (pairs == 24) {
                 // The last pair ends the game at once, with the end-of-game message.
                 desktop.click(board->centre(cellAt(*b)), 1);
+                lastPairAt_ = game->sinceStart();
                 ++pairs;
                 break;
             }
@@ -401,8 +406,11 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     ASSERT_FALSE(HasFatalFailure());
 
     int turns = 0;
+    // The clock runs from the window's creation, before it was seen, to the last pair.
+    const auto playFrom = game->sinceStart();
     playWholeGame(turns);
     ASSERT_FALSE(HasFatalFailure());
+    const std::chrono::milliseconds lastPairAt = lastPairAt_;
 
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
@@ -463,7 +471,6 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
         },
         3s));
 
-    const auto wallSeconds = std::chrono::duration_cast<std::chrono::seconds>(game->sinceStart());
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -474,20 +481,28 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const std::vector<QByteArray> order{"Statistics", "Deck", "Best players", "Sound"};
     EXPECT_EQ(saved.sections(), order);
 
+    // One game of exactly the shots played here: every pair of cards turned up is one shot,
+    // the last pair included.
     EXPECT_EQ(saved.number("Statistics", "StGames"), 1);
-    // Every pair of cards turned up is one shot, the last pair included.
     EXPECT_EQ(saved.number("Statistics", "StShots"), turns);
+    // The seconds are ticks of the game's clock, which this test can only bound: no more than
+    // the whole run to the last pair (plus the tick on its way), and most of the seconds it
+    // spent playing (a loaded machine may drop a tick now and then, never most of them).
+    using std::chrono::duration_cast;
+    const long long wholeRun = duration_cast<std::chrono::seconds>(lastPairAt).count();
+    const long long played = duration_cast<std::chrono::seconds>(lastPairAt - playFrom).count();
     const long long seconds = saved.number("Statistics", "StSeconds").value_or(-1);
-    EXPECT_GE(seconds, 1);
-    EXPECT_LE(seconds, wallSeconds.count() + 1);
-    const long long shots = saved.number("Statistics", "StShots").value_or(0);
-    ASSERT_GT(seconds * shots, 0);
-    EXPECT_EQ(saved.number("Statistics", "StScore"), 10000000 / (seconds * shots));
+    EXPECT_GE(seconds, std::max(1LL, played * 4 / 5 - 2)) << "played for " << played << " s";
+    EXPECT_LE(seconds, wholeRun + 1);
+    ASSERT_GT(seconds, 0);
+    // The score follows from the shots played and the seconds the game counted.
+    const QByteArray score = QByteArray::number(10000000 / (seconds * turns));
+    EXPECT_EQ(saved.value("Statistics", "StScore"), score);
 
     EXPECT_EQ(saved.value("Best players", "TopName1"), windows1251(name));
-    EXPECT_EQ(saved.value("Best players", "TopScore1"), saved.value("Statistics", "StScore"));
-    EXPECT_EQ(saved.value("Best players", "TopShots1"), saved.value("Statistics", "StShots"));
-    EXPECT_EQ(saved.value("Best players", "TopSeconds1"), saved.value("Statistics", "StSeconds"));
+    EXPECT_EQ(saved.value("Best players", "TopScore1"), score);
+    EXPECT_EQ(saved.value("Best players", "TopShots1"), QByteArray::number(turns));
+    EXPECT_EQ(saved.value("Best players", "TopSeconds1"), QByteArray::number(seconds));
     EXPECT_EQ(saved.value("Best players", "TopName2"), "Noname");
     EXPECT_EQ(saved.value("Best players", "TopScore2"), "0");
     EXPECT_EQ(saved.value("Deck", "Current"), "Blue");

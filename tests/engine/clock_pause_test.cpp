@@ -34,7 +34,7 @@ TEST_F(ClockAndCommands, RunningScoreUsesPairsShotsAndSeconds) {
     miss(game);
     miss(game);
     ticks(9);
-    EXPECT_EQ(state().Score, 2 * 400000 / (9 * 4));
+    EXPECT_EQ(state().Score, 22222); // 800000 / 36, truncated
     ticks(1);
     EXPECT_EQ(state().Score, 20000);
     EXPECT_EQ(game.status().ScoreLabel, "Очки: 20000");

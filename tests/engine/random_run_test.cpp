@@ -74,7 +74,8 @@ void checkInvariants(const Game& game, bool& pairWaiting, const std::string& whe
 TEST(RandomRun, InvariantsHoldAfterEveryEvent) {
     constexpr int Seeds = 200;
     constexpr int EventsPerSeed = 1500;
-    int games = 0;
+    int singlePlayerEnds = 0;
+    int multiPlayerEnds = 0;
     for (int seed = 0; seed < Seeds; ++seed) {
         SeededRandom random(seed);
         std::mt19937 events(seed + 1000);
@@ -85,7 +86,8 @@ TEST(RandomRun, InvariantsHoldAfterEveryEvent) {
             if (call == "question") {
                 host.answerYes = events() % 2 == 0;
             }
-            games += call == "statistics" || call == "results";
+            singlePlayerEnds += call == "statistics";
+            multiPlayerEnds += call == "results";
         };
         game.setDeckResource("DECK1");
         game.New1Click();
@@ -142,7 +144,10 @@ TEST(RandomRun, InvariantsHoldAfterEveryEvent) {
             }
         }
     }
-    EXPECT_GT(games, 50); // the run does reach the end of games of both kinds
+    // The run does reach the end of games, of each kind, so the invariants are checked there
+    // too. The seeds are fixed: these seeds end 7 single-player and 57 multi-player games.
+    EXPECT_GE(singlePlayerEnds, 5);
+    EXPECT_GE(multiPlayerEnds, 20);
 }
 
 } // namespace

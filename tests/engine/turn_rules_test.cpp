@@ -164,17 +164,21 @@ void playToTheEnd(Game& game, int seconds, int misses) {
 TEST_F(TurnRules, FinalScoreIsTruncatedQuotient) {
     struct Case {
         int seconds, misses, shots, score;
+        const char* scoreLabel;
+        const char* shotsLabel;
     };
     // 25 shots at the least: 24 right releases and the last pair's own shot.
     // A game finished before the first tick: the product of 0 seconds counts as 1.
-    const Case cases[] = {{100, 0, 25, 4000}, {40, 7, 32, 7812}, {0, 0, 25, 10000000}};
+    const Case cases[] = {{100, 0, 25, 4000, "Очки: 4000", "Выстрелов: 25"},
+                          {40, 7, 32, 7812, "Очки: 7812", "Выстрелов: 32"},
+                          {0, 0, 25, 10000000, "Очки: 10000000", "Выстрелов: 25"}};
     for (const auto& c : cases) {
         game.New1Click();
         playToTheEnd(game, c.seconds, c.misses);
         EXPECT_EQ(state().Shots, c.shots);
         EXPECT_EQ(state().Score, c.score) << c.seconds << " s";
-        EXPECT_EQ(game.status().ScoreLabel, "Очки: " + std::to_string(c.score));
-        EXPECT_EQ(game.status().ShotsLabel, "Выстрелов: " + std::to_string(c.shots));
+        EXPECT_EQ(game.status().ScoreLabel, c.scoreLabel);
+        EXPECT_EQ(game.status().ShotsLabel, c.shotsLabel);
     }
 }
 

@@ -41,7 +41,10 @@ TEST(Termination, SignalsArrivingTogetherCloseOnce) {
     std::raise(SIGTERM);
     std::raise(SIGHUP);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.closeEvents > 0; }, 5000));
-    QTest::qWait(50);
+    // Both signals wrote their bytes before raise() returned; a byte left in the pipe would be
+    // seen, and close the window again, at the next poll of the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.closeEvents, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -35,7 +36,11 @@ TEST(AnimatedDie, TurnsByItselfOnlyWhileRotating) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return die.face() != 3; }, 3000));
     die.setRotating(false);
     const int stopped = die.face();
-    QTest::qWait(600);
+    // Stopped, its rotation timer cannot fire: no waiting is needed to know it stays still.
+    const auto* rotation = die.findChild<QTimer*>();
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_FALSE(rotation->isActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(die.face(), stopped);
 }
 

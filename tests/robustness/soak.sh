@@ -18,6 +18,8 @@ run_seconds=${ZORVIK_SOAK_SECONDS:-90}
 seed=${ZORVIK_SOAK_SEED:-$$}
 rss_growth_limit_kb=${ZORVIK_SOAK_RSS_GROWTH_KB:-4096}
 RANDOM=$seed
+# The seed drives every random choice of this script: the same seed replays the same input.
+echo "soak: seed $seed (replay with ZORVIK_SOAK_SEED=$seed)"
 
 work=$(mktemp -d /tmp/zorvik-soak-XXXXXX)
 xvfb_pid=""
@@ -37,7 +39,7 @@ trap 'exit 130' INT TERM HUP
 
 fail() {
     echo "soak: FAIL: $*" >&2
-    echo "soak: seed $seed; logs in $work" >&2
+    echo "soak: seed $seed (replay with ZORVIK_SOAK_SEED=$seed); logs in $work" >&2
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
         import -window root "$work/failure.png" 2>/dev/null
     fi

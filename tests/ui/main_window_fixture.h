@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "tests/support/recording_fakes.h"
+#include "tests/support/scripted_surroundings.h"
 #include "ui/Main.h"
 #include "ui/board_view.h"
 
@@ -47,12 +48,15 @@ private:
     QWidget* last_ = nullptr;
 };
 
-// The real main window on a settings file of its own in a temporary configuration folder.
+// The real main window on a settings file of its own in a temporary configuration folder,
+// with the same deal every time and a clock that ticks when the test says.
 class MainWindowTest : public ::testing::Test {
 protected:
     QTemporaryDir config;
     RecordingCues cues;
     RecordingOpener opener;
+    FixedDeal random;
+    ManualClock clock;
     std::unique_ptr<TMainForm> form;
 
     QString iniPath() const { return config.filePath("Zorvik.ini"); }
@@ -69,7 +73,8 @@ protected:
 
     void start() {
         form = std::make_unique<TMainForm>(
-            MainServices{cues, opener, std::filesystem::path(iniPath().toStdString())});
+            MainServices{cues, opener, std::filesystem::path(iniPath().toStdString()), &random,
+                         &clock});
         form->createCompanionWindows();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

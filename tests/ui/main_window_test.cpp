@@ -233,9 +233,10 @@ TEST_F(MainWindowTest, PauseCommandFollowsTheGame) {
 TEST_F(MainWindowTest, PlayerCountChangeAsksAndKeepsTheMarkOnNo) {
     start();
     ModalAnswerer answerer;
-    // The answerer closes the question, which counts as No.
+    // The answerer closes the question, which counts as No; the question is modal, so the
+    // command has returned once it is answered.
     action("Three1")->trigger();
-    QTest::qWait(20);
+    EXPECT_EQ(answerer.seen, QStringList{"QMessageBox: Zorvik"});
     EXPECT_EQ(state().PlayerCount, 1);
     EXPECT_TRUE(action("One1")->isChecked());
     EXPECT_FALSE(control("MultiPanel")->isVisible());

@@ -86,29 +86,28 @@ protected:
 
 using ClockTickTest = MainWindowTest;
 
-void tick(QTimer* clock) {
-    QTimerEvent event(clock->timerId());
-    QCoreApplication::sendEvent(clock, &event);
-    QCoreApplication::processEvents();
-}
-
 // An idle game's tick repaints the time and nothing else: the score text stays the same, and
 // neither the board nor the status area behind the labels is painted again.
 TEST_F(ClockTickTest, RepaintsOnlyTheLabelWhoseTextChanged) {
     start();
-    auto* clock = form->findChild<QTimer*>("Timer1");
-    ASSERT_TRUE(clock && clock->isActive());
-    tick(clock); // settles anything still pending from the window's first show
+    ASSERT_TRUE(clock.isRunning());
+    clock.tick(); // settles anything still pending from the window's first show
+    QCoreApplication::processEvents();
     auto* time = control<StatusLabel>("TimeLabel");
     auto* score = control<StatusLabel>("ScoreLabel");
     ASSERT_TRUE(time && score);
 
-    for (int second = 0; second < 12; ++second) { // also over 9 -> 10 s, where the time grows
+    // Also over 9 -> 10 s, where the time text grows.
+    const char* const shown[] = {"Время: 2", "Время: 3", "Время: 4",  "Время: 5",
+                                 "Время: 6", "Время: 7", "Время: 8",  "Время: 9",
+                                 "Время: 10", "Время: 11", "Время: 12", "Время: 13"};
+    for (const char* expected : shown) {
         PaintLog log;
-        tick(clock);
-        EXPECT_EQ(time->text(), QString::fromStdString(form->game().status().TimeLabel));
+        clock.tick();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(time->text(), expected);
         EXPECT_EQ(score->text(), "Очки: 0");
-        EXPECT_EQ(log.painted, std::multiset<QString>{"TimeLabel"}) << second;
+        EXPECT_EQ(log.painted, std::multiset<QString>{"TimeLabel"}) << expected;
     }
 }
 
