@@ -98,7 +98,7 @@ TMainForm::TMainForm(MainServices services)
     buildMenu();
     FormCreate();
     setFixedSize(sizeHint());
-    centreWithFrameWhenFirstShown(this);
+    centreWithFrameWhenShown(this, Centring::FirstShow);
 }
 
 TMainForm::~TMainForm() = default;

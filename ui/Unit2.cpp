@@ -9,6 +9,7 @@
 #include "ui/platform/program_font.h"
 #include "ui/web_links.h"
 #include "ui/widgets/spc_button.h"
+#include "ui/window_centring.h"
 
 #include <QMouseEvent>
 
@@ -118,7 +119,7 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
         width = std::max(width, label->geometry().right() + 1 + RightMargin);
     }
     setFixedSize(width, DesignedContent.height());
-    centreOnScreenWhenShown(this);
+    centreWithFrameWhenShown(this, Centring::EveryShow);
 }
 
 void TForm2::showAndRaise() {

@@ -2,47 +2,13 @@
 
 #include "ui/platform/program_font.h"
 #include "ui/platform/window_hints.h"
+#include "ui/window_centring.h"
 
 #include <QDialog>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace zorvik {
-
-namespace {
-
-// Moves its window to the middle of the screen it is about to appear on.
-class CentreOnShow : public QObject {
-public:
-    explicit CentreOnShow(QWidget* window) : QObject(window), window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show) {
-            QScreen* screen = window_->screen();
-            if (screen == nullptr) {
-                screen = QGuiApplication::primaryScreen();
-            }
-            if (screen != nullptr) {
-                QRect frame = window_->frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                window_->move(frame.topLeft());
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-
-} // namespace
-
-void centreOnScreenWhenShown(QWidget* window) {
-    window->installEventFilter(new CentreOnShow(window));
-}
 
 void applyDialogLook(QDialog* dialog, QSize clientSize) {
     applyFixedDialogHints(dialog);
@@ -63,7 +29,7 @@ void applyDialogLook(QDialog* dialog, QSize clientSize) {
 
     dialog->setFont(programFont(11));
     dialog->setFixedSize(clientSize);
-    centreOnScreenWhenShown(dialog);
+    centreWithFrameWhenShown(dialog, Centring::EveryShow);
 }
 
 QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,

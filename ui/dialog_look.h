@@ -18,10 +18,6 @@ inline const QColor Navy{0, 0, 128};
 // fixed dialog frame and a close box, centred on the screen each time it is shown.
 void applyDialogLook(QDialog* dialog, QSize clientSize);
 
-// Centres a top-level widget on its screen every time it is shown. applyDialogLook installs
-// it; the information window, which has another frame, installs it on its own.
-void centreOnScreenWhenShown(QWidget* window);
-
 // A label at a fixed place that sizes itself to its text.
 QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
                    bool bold = false);

@@ -36,7 +36,8 @@ void centreFrame(QWidget* window) {
 
 class CentreWithFrame final : public QObject {
 public:
-    explicit CentreWithFrame(QWidget* window) : QObject(window), window_(window) {
+    CentreWithFrame(QWidget* window, Centring when)
+        : QObject(window), window_(window), when_(when) {
         // No event tells a widget that its frame has come, so the first moments are watched.
         poll_.setInterval(10);
         connect(&poll_, &QTimer::timeout, this, [this] {
@@ -50,10 +51,12 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show && !shown_) {
+        if (watched == window_ && event->type() == QEvent::Show &&
+            (when_ == Centring::EveryShow || !shown_)) {
             shown_ = true;
             centreFrame(window_);
             if (frameOf(window_).isNull()) {
+                polls_ = 0;
                 poll_.start();
             }
         }
@@ -64,6 +67,7 @@ private:
     static constexpr int GiveUpMs = 3000;
 
     QWidget* window_;
+    Centring when_;
     QTimer poll_;
     int polls_ = 0;
     bool shown_ = false;
@@ -71,8 +75,8 @@ private:
 
 } // namespace
 
-void centreWithFrameWhenFirstShown(QWidget* window) {
-    window->installEventFilter(new CentreWithFrame(window));
+void centreWithFrameWhenShown(QWidget* window, Centring when) {
+    window->installEventFilter(new CentreWithFrame(window, when));
 }
 
 } // namespace zorvik

@@ -330,6 +330,42 @@ TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
     closeWithAltF4();
 }
 
+TEST_F(GameOnScreen, ADialogIsCentredWithItsFrameTheFirstTimeItShows) {
+    launch(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect screen = desktop.grab().rect();
+    // "Файл" stands over the board's left end; from its menu, two steps up from the top wrap
+    // round past "Выход" to "Средняя статистика".
+    const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
+    const QImage boardCorner = desktop.grab(underMenu);
+    desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
+    ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 5s))
+        << "the Файл menu did not open";
+    desktop.key("Up");
+    desktop.key("Up");
+    desktop.key("Return");
+    const auto stats = desktop.waitForWindow("^Статистика$", 10s);
+    ASSERT_TRUE(stats) << "the statistics window did not open";
+    std::optional<QRect> framed;
+    const bool centred = waitUntil(
+        [&] {
+            framed = desktop.framedGeometry(*stats);
+            if (!framed) {
+                return false;
+            }
+            const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
+            return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+        },
+        5s);
+    ASSERT_TRUE(framed) << "the statistics window's frame is not known";
+    EXPECT_TRUE(centred) << "the frame lies at " << framed->x() << "," << framed->y() << " "
+                         << framed->width() << "x" << framed->height() << " on a "
+                         << screen.width() << "x" << screen.height() << " screen";
+    desktop.key("alt+F4");
+    ASSERT_TRUE(desktop.waitUntilHidden(*stats, "^Статистика$", 10s));
+    closeWithAltF4();
+}
+
 TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
     const QByteArray prepared = "[Statistics]\r\nStGames=3\r\nStScore=12000\r\nStShots=120\r\n"
                                 "StSeconds=300\r\n"
