@@ -300,6 +300,27 @@ protected:
         EXPECT_EQ(game->exitCode(), 0);
     }
 
+    // Waits until `window`'s frame stands in the middle of the screen, within a pixel. A frame
+    // of `unframed` size is the client area alone: the window manager has not framed it yet.
+    void expectCentredWithItsFrame(WindowId window, const char* what, QSize unframed = {}) {
+        const QRect screen = desktop.grab().rect();
+        std::optional<QRect> framed;
+        const bool centred = waitUntil(
+            [&] {
+                framed = desktop.framedGeometry(window);
+                if (!framed || framed->size() == unframed) {
+                    return false;
+                }
+                const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
+                return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+            },
+            5s);
+        ASSERT_TRUE(framed) << what << "'s frame is not known";
+        EXPECT_TRUE(centred) << what << "'s frame lies at " << framed->x() << "," << framed->y()
+                             << " " << framed->width() << "x" << framed->height() << " on a "
+                             << screen.width() << "x" << screen.height() << " screen";
+    }
+
     Desktop desktop;
     std::unique_ptr<GameProcess> game;
     WindowId mainWindow = 0;
@@ -310,30 +331,14 @@ protected:
 TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
     launch(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
-    const QRect screen = desktop.grab().rect();
-    std::optional<QRect> framed;
     // The window manager frames the window first; the game centres it once the frame is known.
-    const bool centred = waitUntil(
-        [&] {
-            framed = desktop.framedGeometry(mainWindow);
-            if (!framed || framed->size() == QSize(551, 357)) {
-                return false;
-            }
-            const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
-            return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-        },
-        5s);
-    ASSERT_TRUE(framed) << "the main window's frame is not known";
-    EXPECT_TRUE(centred) << "the frame lies at " << framed->x() << "," << framed->y() << " "
-                         << framed->width() << "x" << framed->height() << " on a " << screen.width()
-                         << "x" << screen.height() << " screen";
+    expectCentredWithItsFrame(mainWindow, "the main window", QSize(551, 357));
     closeWithAltF4();
 }
 
 TEST_F(GameOnScreen, ADialogIsCentredWithItsFrameTheFirstTimeItShows) {
     launch(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
-    const QRect screen = desktop.grab().rect();
     // "Файл" stands over the board's left end; from its menu, two steps up from the top wrap
     // round past "Выход" to "Средняя статистика".
     const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
@@ -346,21 +351,7 @@ TEST_F(GameOnScreen, ADialogIsCentredWithItsFrameTheFirstTimeItShows) {
     desktop.key("Return");
     const auto stats = desktop.waitForWindow("^Статистика$", 10s);
     ASSERT_TRUE(stats) << "the statistics window did not open";
-    std::optional<QRect> framed;
-    const bool centred = waitUntil(
-        [&] {
-            framed = desktop.framedGeometry(*stats);
-            if (!framed) {
-                return false;
-            }
-            const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
-            return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-        },
-        5s);
-    ASSERT_TRUE(framed) << "the statistics window's frame is not known";
-    EXPECT_TRUE(centred) << "the frame lies at " << framed->x() << "," << framed->y() << " "
-                         << framed->width() << "x" << framed->height() << " on a "
-                         << screen.width() << "x" << screen.height() << " screen";
+    expectCentredWithItsFrame(*stats, "the statistics window");
     desktop.key("alt+F4");
     ASSERT_TRUE(desktop.waitUntilHidden(*stats, "^Статистика$", 10s));
     closeWithAltF4();
