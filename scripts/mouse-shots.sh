@@ -6,41 +6,10 @@
 #   convert A.png -fill black -draw "rectangle 247,515 330,529" A-masked.png
 #   compare -metric AE A-masked.png B-masked.png diff.png
 # Usage: mouse-shots.sh <zorvik> <output folder>
-set -u
-zorvik=$(realpath "$1")
-out=$(realpath -m "$2")
-mkdir -p "$out"
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/shot_session.sh"
 
-work=$(mktemp -d)
-xvfb_pid=""
-openbox_pid=""
-game_pid=""
-cleanup() {
-    for pid in "$game_pid" "$openbox_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb "$work/xvfb.log" || exit 1
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-sleep 1
-
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORMTHEME
-cd "$(dirname "$zorvik")" || exit 1
-"$zorvik" >"$work/game.log" 2>&1 &
-game_pid=$!
-for _ in $(seq 100); do
-    window=$(xdotool search --all --pid "$game_pid" --name '^Zorvik$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-sleep 5 # the splash closes
+start_game
 xdotool windowactivate --sync "$window" mousemove 900 700
 shot() { sleep "${2:-1}"; import -window root "$out/$1.png"; }
 
