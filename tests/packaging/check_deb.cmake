@@ -31,12 +31,16 @@ foreach(expected "Package: zorvik\n" "Version: ${VERSION}\n" "Section: games\n")
     string(APPEND failures "\n  no field '${expected}'")
   endif()
 endforeach()
-# The Qt libraries come from dpkg-shlibdeps; the font is named by hand.
-foreach(dependency libqt6widgets6 libqt6multimedia6 fonts-dejavu-core)
+# The libraries come from dpkg-shlibdeps; the font is named by hand.
+foreach(dependency libqt6widgets6 libpulse0 libsndfile1 fonts-dejavu-core)
   if(NOT fields MATCHES "Depends:[^\n]*${dependency}")
     string(APPEND failures "\n  no dependency on ${dependency}")
   endif()
 endforeach()
+# The cues play through the sound server, not Qt Multimedia and its codecs.
+if(fields MATCHES "multimedia")
+  string(APPEND failures "\n  a dependency on Qt Multimedia")
+endif()
 foreach(path ${PREFIX}/bin/zorvik ${DATA_DIR}/help.hlp ${DATA_DIR}/Pop1.wav
         ${PREFIX}/share/applications/zorvik.desktop ${PREFIX}/share/metainfo/${METAINFO_NAME})
   string(FIND "${contents}" " .${path}\n" at)
