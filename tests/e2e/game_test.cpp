@@ -5,6 +5,7 @@
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/saved_settings.h"
+#include "tests/e2e/sound_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,8 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
 }
 
 TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
+    GameSound sound;
+    ASSERT_TRUE(sound.start());
     launch(std::nullopt); // the first start: no settings file yet
     ASSERT_FALSE(HasFatalFailure());
 
@@ -351,10 +354,12 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
         ++turns;
         if (pairs == 24) {
             // The last pair ends the game at once, with the end-of-game message.
+            sound.pairFound(GameSound::Clock::now());
             desktop.click(board->centre(cellAt(*b)), 1);
             ++pairs;
             break;
         }
+        const auto clickedB = GameSound::Clock::now();
         const auto faceB = turnUp(cellAt(*b));
         ASSERT_TRUE(faceB) << "card " << *b << " did not turn face up";
         seen[*b] = faceB;
@@ -364,6 +369,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
         }
         desktop.click(board->centre(cellAt(a)), 3);
         if (match) {
+            sound.pairFound(clickedB);
             ++pairs;
             present[a] = present[*b] = false;
         }
@@ -374,6 +380,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
     Desktop::saveShot(desktop.grab(), "b-end-message");
+    EXPECT_TRUE(sound.heardPairByPair());
     EXPECT_EQ(desktop.visibleTitle(*message).toStdString(), "Zorvik");
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
