@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,41 @@ TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
     EXPECT_GT(burst.back().end - burst.back().start, 0.17) << describe(sounds);
     EXPECT_NEAR(sounds[1].end, played.back() + 0.2, 0.1) << describe(sounds);
     EXPECT_LT(sounds[1].length(), played.back() - played[2] + 0.2 + 0.08) << describe(sounds);
+}
+
+// The streams the server holds for its clients: one line each.
+int serverStreams(const PulseServer& server) {
+    QProcess pactl;
+    pactl.setProcessEnvironment(server.clientEnvironment());
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) {
+        return -1;
+    }
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+
+TEST_F(CueRecordingTest, AnIdlePlayerHoldsNoThreadAndNoStreamAndItsNextCueIsHeard) {
+    PulseCuePlayer cues([] {}, 300ms);
+    EXPECT_FALSE(cues.working());
+    EXPECT_EQ(serverStreams(server_), 0);
+    std::vector<Clock::time_point> played{Clock::now()};
+    cues.play(kinds_[0].name);
+    EXPECT_TRUE(cues.working());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverStreams(server_) == 1; }, 10000));
+    // The cue ends, the stream is kept open a while, then closed, and the worker goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cues.working(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverStreams(server_) == 0; }, 10000));
+    played.push_back(Clock::now());
+    cues.play(kinds_[1].name);
+    pumpUntil(Clock::now() + 600ms);
+    recording_ = recorder_.stop();
+    const std::vector<HeardSound> sounds = findSounds(recording_, tonesHz());
+    ASSERT_EQ(sounds.size(), 2u) << describe(sounds);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(mainTone(sounds[i]), int(i));
+        EXPECT_GT(sounds[i].length(), 0.17) << describe(sounds);
+        EXPECT_NEAR(sounds[i].start, secondsBetween(recording_.startedAt, played[i]), 0.15);
+    }
 }
 
 } // namespace
