@@ -1,3 +1,4 @@
+// The sound cues: the interface the windows call, and its player on the desktop's sound server.
 #pragma once
 
 #include <QObject>
