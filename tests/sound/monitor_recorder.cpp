@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <cstring>
 
 namespace zorvik::sound {
@@ -21,6 +25,8 @@ MonitorRecorder::~MonitorRecorder() {
 bool MonitorRecorder::start() {
     const QString file = folder_.filePath("monitor.raw");
     recorder_.setProcessEnvironment(server_.clientEnvironment());
+    // Ends with the test, also when the test is killed.
+    recorder_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     recorder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Small fragments, so what played reaches the file soon and the tail is not held back.
     recorder_.start("parecord", {"--device=nullsink.monitor", "--raw", "--format=s16le",

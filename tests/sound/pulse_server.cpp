@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 namespace zorvik::sound {
 namespace {
 
@@ -49,6 +53,8 @@ bool PulseServer::start() {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     server_.setProcessEnvironment(privateEnvironment(root));
+    // Ends with the test, also when the test is killed.
+    server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.setWorkingDirectory(root);
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(root + "/server.log");
