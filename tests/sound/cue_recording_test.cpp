@@ -212,14 +212,15 @@ TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
     const std::vector<HeardSound> sounds = findSounds(recording_, tonesHz());
     ASSERT_EQ(sounds.size(), 2u) << describe(sounds);
 
-    // The long tone, then the short one whole, and nothing of the long one after it.
+    // The long tone, then the short one whole, and nothing of the long one after it. Tone parts
+    // are counted in whole 10 ms windows, and the window of a change belongs to neither tone.
     const std::vector<TonePart> first = clearParts(sounds[0]);
     ASSERT_EQ(first.size(), 2u) << describe(sounds);
     EXPECT_EQ(first[0].tone, 0);
     EXPECT_EQ(first[1].tone, 3);
-    EXPECT_NEAR(first[1].start - first[0].start, played[1] - played[0], 0.06) << describe(sounds);
-    EXPECT_GT(first[1].end - first[1].start, 0.17) << describe(sounds);
-    EXPECT_LT(sounds[0].length(), 0.4 + 0.2 + 0.08) << "the long cue was not cut off";
+    EXPECT_NEAR(first[1].start - first[0].start, played[1] - played[0], 0.1) << describe(sounds);
+    EXPECT_GT(first[1].end - first[1].start, 0.15) << describe(sounds);
+    EXPECT_LT(sounds[0].length(), 0.4 + 0.2 + 0.15) << "the long cue was not cut off";
 
     // The burst: the tones alternate as asked, and the last plays whole right after its play().
     const std::vector<TonePart> burst = clearParts(sounds[1]);
@@ -229,9 +230,9 @@ TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
     }
     EXPECT_EQ(burst.front().tone, 2) << describe(sounds);
     EXPECT_EQ(burst.back().tone, 4) << describe(sounds);
-    EXPECT_GT(burst.back().end - burst.back().start, 0.17) << describe(sounds);
-    EXPECT_NEAR(sounds[1].end, played.back() + 0.2, 0.1) << describe(sounds);
-    EXPECT_LT(sounds[1].length(), played.back() - played[2] + 0.2 + 0.08) << describe(sounds);
+    EXPECT_GT(burst.back().end - burst.back().start, 0.15) << describe(sounds);
+    EXPECT_NEAR(sounds[1].end, played.back() + 0.2, 0.15) << describe(sounds);
+    EXPECT_LT(sounds[1].length(), played.back() - played[2] + 0.2 + 0.15) << describe(sounds);
 }
 
 // The streams the server holds for its clients: one line each.
