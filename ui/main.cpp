@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle("Fusion");
 
     zorvik::DesktopAddressOpener opener;
-    zorvik::SoundEffectCuePlayer cues;
+    zorvik::PulseCuePlayer cues;
 
     // The splash is released however start-up ends.
     auto splash = std::make_unique<zorvik::TSplashForm>(opener);

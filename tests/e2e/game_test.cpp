@@ -5,6 +5,7 @@
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/saved_settings.h"
+#include "tests/e2e/sound_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,9 @@ protected:
     // When the last pair's card was clicked, counted from the program's start.
     std::chrono::milliseconds lastPairAt_{};
 
-    void playWholeGame(int& turns) {
+    // Plays the game to its end from the screen; `sound`, when given, is told of each pair's
+    // click so that the cues can be checked against them.
+    void playWholeGame(int& turns, GameSound* sound = nullptr) {
         // What the player has seen of each cell, and which cards are still on the board.
         std::array<std::optional<QImage>, CellCount> seen;
         std::array<bool, CellCount> present{};
@@ -270,11 +273,15 @@ protected:
             ++turns;
             if (pairs == 24) {
                 // The last pair ends the game at once, with the end-of-game message.
+                if (sound) {
+                    sound->pairFound(GameSound::Clock::now());
+                }
                 desktop.click(board->centre(cellAt(*b)), 1);
                 lastPairAt_ = game->sinceStart();
                 ++pairs;
                 break;
             }
+            const auto clickedB = GameSound::Clock::now();
             const auto faceB = turnUp(cellAt(*b));
             ASSERT_TRUE(faceB) << "card " << *b << " did not turn face up";
             seen[*b] = faceB;
@@ -284,6 +291,9 @@ protected:
             }
             desktop.click(board->centre(cellAt(a)), 3);
             if (match) {
+                if (sound) {
+                    sound->pairFound(clickedB);
+                }
                 ++pairs;
                 present[a] = present[*b] = false;
             }
@@ -429,19 +439,22 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
 }
 
 TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
+    GameSound sound;
+    ASSERT_TRUE(sound.start());
     launch(std::nullopt); // the first start: no settings file yet
     ASSERT_FALSE(HasFatalFailure());
 
     int turns = 0;
     // The clock runs from the window's creation, before it was seen, to the last pair.
     const auto playFrom = game->sinceStart();
-    playWholeGame(turns);
+    playWholeGame(turns, &sound);
     ASSERT_FALSE(HasFatalFailure());
     const std::chrono::milliseconds lastPairAt = lastPairAt_;
 
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
     Desktop::saveShot(desktop.grab(), "b-end-message");
+    EXPECT_TRUE(sound.heardPairByPair());
     EXPECT_EQ(desktop.visibleTitle(*message).toStdString(), "Zorvik");
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");

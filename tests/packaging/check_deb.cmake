@@ -38,12 +38,16 @@ foreach(expected "Package: zorvik\n" "Version: ${VERSION}\n" "Section: games\n"
     fail("no field '${expected}'")
   endif()
 endforeach()
-# The Qt libraries come from dpkg-shlibdeps; the font is named by hand.
-foreach(dependency libqt6widgets6 fonts-dejavu-core)
+# The libraries come from dpkg-shlibdeps; the font is named by hand.
+foreach(dependency libqt6widgets6 libpulse0 libsndfile1 fonts-dejavu-core)
   if(NOT fields MATCHES "Depends:[^\n]*${dependency}")
     fail("no dependency on ${dependency}")
   endif()
 endforeach()
+# The cues play through the sound server, not Qt Multimedia and its codecs.
+if(fields MATCHES "multimedia")
+  fail("a dependency on Qt Multimedia")
+endif()
 
 set(data /usr/share/games/zorvik)
 set(expected_files /usr/games/zorvik ${data}/help.hlp ${data}/Pop1.wav ${data}/Bonus.wav

@@ -1,77 +1,190 @@
 #include "ui/platform/cue_player.h"
 
 #include <QDir>
-#include <QSoundEffect>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+
 namespace zorvik {
 namespace {
 
-// Plays the committed cues from the source tree's data folder. Whether a sound server runs
-// does not matter: the player must never block or fail either way.
+using namespace std::chrono_literals;
+
+// Sends this process's stderr to a file while it lives, to count the lines written there.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int file = ::open(file_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        QFile file(file_);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString file_ = folder_.filePath("stderr");
+    int saved_ = -1;
+};
+
+// The cue player without a working sound server: PULSE_SERVER names a socket that is not
+// there, or one that never answers. The cues lie in a folder of the test's own, its current
+// folder, as beside the program. Real sound is tests/sound's part.
 class CuePlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(QStringLiteral(ZORVIK_SOURCE_DATA_DIR))); }
-    void TearDown() override { QDir::setCurrent(previous_); }
-
-    QSoundEffect* effectOf(const QString& fileName) const {
-        for (QSoundEffect* effect : player_.findChildren<QSoundEffect*>()) {
-            if (effect->source().fileName() == fileName) {
-                return effect;
-            }
-        }
-        return nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(ZORVIK_SOURCE_DATA_DIR "/Pop1.wav", cues_.filePath("Pop1.wav")));
+        ASSERT_TRUE(QDir::setCurrent(cues_.path()));
+        serverFor(cues_.filePath("no-server-here"));
     }
-    bool loaded(const QString& fileName) const {
-        QSoundEffect* effect = effectOf(fileName);
-        return effect != nullptr && effect->status() != QSoundEffect::Loading &&
-               effect->status() != QSoundEffect::Null;
+    void TearDown() override {
+        player_.reset();
+        QDir::setCurrent(previous_);
+        qunsetenv("PULSE_SERVER");
+    }
+    void serverFor(const QString& socket) {
+        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    }
+    void makePlayer() {
+        player_ = std::make_unique<PulseCuePlayer>([this] { ++bells_; }, 100ms);
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(cues_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    bool workerEnds() {
+        return QTest::qWaitFor([&] { return !player_->working(); }, 20000);
     }
 
-    SoundEffectCuePlayer player_;
+    QTemporaryDir cues_;
+    std::unique_ptr<PulseCuePlayer> player_;
+    int bells_ = 0;
 
 private:
     QString previous_ = QDir::currentPath();
 };
 
-TEST_F(CuePlayerTest, SameCueTwiceAndThenAnotherDoNotBlockOrCrash) {
-    player_.play(QStringLiteral("Pop1.wav"));
-    player_.play(QStringLiteral("Pop1.wav"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(QStringLiteral("Pop1.wav")); }, 5000));
-    player_.play(QStringLiteral("Pop1.wav"));
-    player_.play(QStringLiteral("Bonus.wav"));
-    player_.play(QStringLiteral("Crowd.wav"));
-    QTest::qWait(200);
-    // One effect per file, loaded once.
-    EXPECT_EQ(player_.findChildren<QSoundEffect*>().size(), 3);
-}
+TEST_F(CuePlayerTest, MissingFileRingsTheBellAtOnceAndStopsTheCueSounding) {
+    makePlayer();
+    player_->play("NoSuchCue.wav");
+    EXPECT_EQ(bells_, 1);
+    // Nothing sounds, so nothing needs a worker.
+    EXPECT_FALSE(player_->working());
+    // A name with a folder part is never looked up.
+    player_->play("../data/Pop1.wav");
+    EXPECT_EQ(bells_, 2);
 
-TEST_F(CuePlayerTest, CueAskedForWhileAnotherLoadsReplacesIt) {
-    player_.play(QStringLiteral("Bonus.wav"));
-    player_.play(QStringLiteral("Crowd.wav"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return loaded(QStringLiteral("Bonus.wav")) && loaded(QStringLiteral("Crowd.wav")); },
-        5000));
+    player_->play("Pop1.wav");
+    EXPECT_TRUE(player_->working());
+    player_->play("NoSuchCue.wav");
+    EXPECT_EQ(bells_, 3);
+    EXPECT_TRUE(workerEnds());
     QTest::qWait(50);
-    EXPECT_EQ(effectOf(QStringLiteral("Bonus.wav"))->status(), QSoundEffect::Ready);
-    // The replaced cue's late load must not start it; the newest cue is the one started.
-    EXPECT_FALSE(effectOf(QStringLiteral("Bonus.wav"))->isPlaying());
-    EXPECT_TRUE(effectOf(QStringLiteral("Crowd.wav"))->isPlaying());
-
-    player_.play(QStringLiteral("Bonus.wav"));
-    EXPECT_FALSE(effectOf(QStringLiteral("Crowd.wav"))->isPlaying());
-    EXPECT_TRUE(effectOf(QStringLiteral("Bonus.wav"))->isPlaying());
+    EXPECT_EQ(bells_, 3) << "Pop1.wav itself is a sound: no bell for it";
 }
 
-TEST_F(CuePlayerTest, MissingFileStopsTheCueSoundingAndOnlyBeeps) {
-    player_.play(QStringLiteral("Pop1.wav"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded(QStringLiteral("Pop1.wav")); }, 5000));
-    player_.play(QStringLiteral("NoSuchCue.wav"));
-    player_.play(QStringLiteral("../data/Pop1.wav"));
-    EXPECT_FALSE(effectOf(QStringLiteral("Pop1.wav"))->isPlaying());
-    EXPECT_EQ(player_.findChildren<QSoundEffect*>().size(), 1);
+TEST_F(CuePlayerTest, FileThatIsNoSoundRingsTheBellAndADamagedOneNeverCrashes) {
+    QFile pop(cues_.filePath("Pop1.wav"));
+    ASSERT_TRUE(pop.open(QIODevice::ReadOnly));
+    const QByteArray wav = pop.readAll();
+    QByteArray hugeCount = wav;
+    hugeCount.replace(40, 4, "\xff\xff\xff\x7f"); // the data chunk claims 2 GB
+    QByteArray noFormat = wav;
+    noFormat.replace(12, 4, "junk");              // no "fmt " chunk
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool bell;
+    } cases[] = {
+        {"empty.wav", {}, true},
+        {"text.wav", "RIFF? no, only text pretending to be a sound\n", true},
+        {"header-only.wav", wav.left(44), false}, // a sound of no length: silence
+        {"cut-short.wav", wav.left(1000), false}, // what is there plays
+        {"huge-count.wav", hugeCount, false},
+        {"no-format.wav", noFormat, true},
+        {"zeros.wav", QByteArray(4096, '\0'), true},
+    };
+    for (const auto& c : cases) {
+        write(c.name, c.bytes);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makePlayer();
+        bells_ = 0;
+        player_->play(c.name);
+        EXPECT_TRUE(workerEnds());
+        if (c.bell) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bells_ == 1; }, 5000));
+        } else {
+            QTest::qWait(20);
+            EXPECT_EQ(bells_, 0);
+        }
+    }
+}
+
+TEST_F(CuePlayerTest, WithoutAServerManyCuesAreSilentWithOneLineOnStderr) {
+    StderrCapture capture;
+    makePlayer();
+    for (int i = 0; i < 10; ++i) {
+        player_->play("Pop1.wav"); // each cut off by the next
+    }
+    EXPECT_TRUE(workerEnds());
+    for (int i = 0; i < 5; ++i) {
+        player_->play("Pop1.wav"); // each with a worker of its own
+        EXPECT_TRUE(workerEnds());
+    }
+    player_.reset();
+    const QByteArray written = capture.restore();
+    EXPECT_EQ(written.count('\n'), 1) << written.toStdString();
+    EXPECT_TRUE(written.startsWith("zorvik: no sound:")) << written.toStdString();
+    EXPECT_EQ(bells_, 0);
+}
+
+TEST_F(CuePlayerTest, PlayReturnsWhileTheServerKeepsTheWorkerWaiting) {
+    // A socket that takes the connection and never answers.
+    QLocalServer server;
+    const QString socket = cues_.filePath("silent-server");
+    ASSERT_TRUE(server.listen(socket));
+    serverFor(socket);
+    StderrCapture capture;
+    makePlayer();
+    player_->play("Pop1.wav");
+    ASSERT_TRUE(server.waitForNewConnection(20000)) << "the worker never tried the server";
+    std::unique_ptr<QLocalSocket> connection(server.nextPendingConnection());
+    // The worker waits for the server's answer; the GUI thread goes on handing cues over.
+    for (int i = 0; i < 5; ++i) {
+        player_->play("Pop1.wav");
+        player_->play("NoSuchCue.wav");
+    }
+    EXPECT_EQ(bells_, 5);
+    EXPECT_TRUE(player_->working());
+    connection->abort();
+    server.close();
+    EXPECT_TRUE(workerEnds());
+    player_.reset();
+    EXPECT_LE(capture.restore().count('\n'), 1);
 }
 
 } // namespace

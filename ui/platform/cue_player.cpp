@@ -1,114 +1,151 @@
 #include "ui/platform/cue_player.h"
 
 #include "ui/platform/data_files.h"
+#include "ui/platform/pulse_stream.h"
+#include "ui/platform/sound_file.h"
 
 #include <QApplication>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace zorvik {
-namespace {
-
-// Far more than the program's three cues; only a guard against unbounded growth.
-constexpr std::size_t maxCachedEffects = 8;
-
-} // namespace
 
 CuePlayer::~CuePlayer() = default;
 
-SoundEffectCuePlayer::SoundEffectCuePlayer(QObject* parent) : QObject(parent) {}
+PulseCuePlayer::Bell PulseCuePlayer::defaultBell() {
+    return [] { QApplication::beep(); };
+}
 
-SoundEffectCuePlayer::~SoundEffectCuePlayer() = default;
+PulseCuePlayer::PulseCuePlayer(Bell bell, std::chrono::milliseconds keepOpen)
+    : bell_(std::move(bell)), keepOpen_(keepOpen),
+      clientName_(QCoreApplication::applicationName().toStdString()) {}
 
-void SoundEffectCuePlayer::play(const QString& bareFileName) {
-    stopCurrent();
+PulseCuePlayer::~PulseCuePlayer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        latest_.fetch_add(1); // the cue being written stops at its next piece
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void PulseCuePlayer::play(const QString& bareFileName) {
     const QString path = findDataFile(bareFileName);
     if (path.isEmpty()) {
-        QApplication::beep();
+        bell_();
+    }
+    const std::lock_guard lock(mutex_);
+    if (path.isEmpty() && !running_) {
+        return; // nothing sounds that the bell should cut off
+    }
+    pending_ = Request{QFile::encodeName(path).toStdString(), latest_.fetch_add(1) + 1};
+    if (running_) {
+        wake_.notify_one();
         return;
     }
-    QSoundEffect* effect = effectFor(path);
-    current_ = effect;
-    switch (effect->status()) {
-    case QSoundEffect::Ready:
-        // Never asks isPlaying(): without a sound server it may stay true for good.
-        effect->stop();
-        effect->play();
-        break;
-    case QSoundEffect::Error:
-        dropFromCache(effect);
-        QApplication::beep();
-        break;
-    case QSoundEffect::Null:
-    case QSoundEffect::Loading:
-        startWhenLoaded_ = true;
-        break;
+    // A worker that has left its loop has nothing left to do but return.
+    if (worker_.joinable()) {
+        worker_.join();
     }
+    running_ = true;
+    worker_ = std::thread(&PulseCuePlayer::work, this);
 }
 
-QSoundEffect* SoundEffectCuePlayer::effectFor(const QString& path) {
-    if (const auto found = effects_.find(path); found != effects_.end()) {
-        return found->second;
-    }
-    if (effects_.size() >= maxCachedEffects) {
-        for (auto& entry : effects_) {
-            entry.second->deleteLater();
-        }
-        effects_.clear();
-    }
-    auto* effect = new QSoundEffect(this);
-    connect(effect, &QSoundEffect::statusChanged, this,
-            [this, effect] { onStatusChanged(effect); });
-    effect->setSource(QUrl::fromLocalFile(path));
-    effects_.emplace(path, effect);
-    return effect;
+bool PulseCuePlayer::working() const {
+    const std::lock_guard lock(mutex_);
+    return running_;
 }
 
-void SoundEffectCuePlayer::onStatusChanged(QSoundEffect* effect) {
-    // A load that finishes after a newer cue was asked for must not start the old one.
-    if (effect != current_ || !startWhenLoaded_) {
-        if (effect->status() == QSoundEffect::Error) {
-            dropFromCache(effect);
-        }
-        return;
-    }
-    switch (effect->status()) {
-    case QSoundEffect::Ready:
-        startWhenLoaded_ = false;
-        effect->play();
-        break;
-    case QSoundEffect::Error:
-        // A file that is there but cannot be played is treated like a missing one.
-        startWhenLoaded_ = false;
-        dropFromCache(effect);
-        QApplication::beep();
-        break;
-    case QSoundEffect::Null:
-    case QSoundEffect::Loading:
-        break;
-    }
-}
-
-void SoundEffectCuePlayer::stopCurrent() {
-    startWhenLoaded_ = false;
-    if (current_) {
-        current_->stop();
-    }
-    current_ = nullptr;
-}
-
-void SoundEffectCuePlayer::dropFromCache(QSoundEffect* effect) {
-    for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
-        if (entry->second == effect) {
-            effects_.erase(entry);
+void PulseCuePlayer::work() {
+    std::optional<PulseStream> stream;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (pending_) {
+            const Request request = std::move(*pending_);
+            pending_.reset();
+            lock.unlock();
+            playOne(request, stream);
+            lock.lock();
+        } else if (stream) {
+            if (!wake_.wait_for(lock, keepOpen_, [this] { return pending_ || stopping_; })) {
+                lock.unlock();
+                stream.reset();
+                lock.lock();
+            }
+        } else {
             break;
         }
     }
-    if (effect == current_) {
-        current_ = nullptr;
+    running_ = false;
+    lock.unlock();
+    // Only when stopping can a stream still be open here; it goes with the thread.
+}
+
+void PulseCuePlayer::playOne(const Request& request, std::optional<PulseStream>& stream) {
+    // What is left of the cue before goes first, whatever comes next.
+    if (stream) {
+        stream->flush();
     }
-    // Later, not now: this may run inside the effect's own signal.
-    effect->deleteLater();
+    if (request.path.empty()) {
+        return;
+    }
+    std::optional<SoundFile> file = SoundFile::open(request.path);
+    if (!file) {
+        // Found but no sound (damaged, empty, not a sound format): as if missing.
+        ringBell();
+        return;
+    }
+    if (stream && !stream->fits(file->rate(), file->channels())) {
+        stream.reset();
+    }
+    if (!stream) {
+        std::string error;
+        stream = PulseStream::open(clientName_, file->rate(), file->channels(), error);
+        if (!stream) {
+            reportOnce(error);
+            return;
+        }
+    }
+    // 10 ms pieces: between them a newer cue is noticed, and the stream's short buffer
+    // keeps the writes paced.
+    const std::size_t pieceFrames = std::size_t(std::max(1, file->rate() / 100));
+    std::vector<float> piece(pieceFrames * std::size_t(file->channels()));
+    while (!superseded(request.serial)) {
+        const std::size_t got = file->read(piece);
+        if (got == 0) {
+            break;
+        }
+        // The last piece is filled up with silence: the stream starts playing only once it
+        // holds one whole piece, so even a cue shorter than that is heard.
+        std::fill(piece.begin() + std::ptrdiff_t(got), piece.end(), 0.0f);
+        std::string error;
+        if (!stream->write(piece, error)) {
+            reportOnce(error);
+            stream.reset();
+            return;
+        }
+        if (got < piece.size()) {
+            break;
+        }
+    }
+}
+
+void PulseCuePlayer::ringBell() {
+    // The bell belongs to the GUI thread; it is dropped if the player is gone by then.
+    QMetaObject::invokeMethod(this, [this] { bell_(); }, Qt::QueuedConnection);
+}
+
+void PulseCuePlayer::reportOnce(const std::string& reason) {
+    if (!reported_) {
+        reported_ = true;
+        std::fprintf(stderr, "zorvik: no sound: %s\n", reason.c_str());
+    }
 }
 
 } // namespace zorvik

@@ -1,14 +1,22 @@
+// The sound cues: the interface the windows call, and its player on the desktop's sound server.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <map>
-
-class QSoundEffect;
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace zorvik {
+
+class PulseStream;
 
 // Plays one sound cue by its bare file name ("Pop1.wav"), asynchronously. Whether cues are
 // wanted at all (the sound switch) is the caller's test, not the player's.
@@ -18,32 +26,58 @@ public:
     virtual void play(const QString& bareFileName) = 0;
 };
 
-// The desktop's sound: a new cue stops the one sounding and starts from its beginning; a
-// missing file gives the desktop's bell; without an audio device nothing is heard and nothing
-// is reported. Never waits for a sound.
+// The desktop's sound, through its sound server (PulseAudio, or PipeWire's pulse service): a
+// new cue cuts off the one sounding and starts from its beginning; a missing file, or one
+// that is no sound, gives the desktop's bell; without a server nothing is heard, and one line
+// on stderr says so once.
 //
-// Each file keeps its own QSoundEffect, loaded once. Loading is asynchronous, so switching
-// the source of a single effect would make every cue wait for a reload and let a late
-// "loaded" of one file start a cue that was already replaced. With one loaded effect per
-// file a repeated cue restarts at once (stop, play), and only the newest request may start
-// when a load finishes. There are three cues, so the cache stays tiny.
-class SoundEffectCuePlayer final : public QObject, public CuePlayer {
+// play() only looks the file up and hands it to a worker thread, which reads the file, opens
+// a stream to the server and writes the cue in 10 ms pieces, looking for a newer cue between
+// them. The stream stays open for `keepOpen` after a cue, so the next one starts at once; then
+// it is closed and the worker ends, so an idle game holds no thread and no stream.
+class PulseCuePlayer final : public QObject, public CuePlayer {
     Q_OBJECT
 public:
-    explicit SoundEffectCuePlayer(QObject* parent = nullptr);
-    ~SoundEffectCuePlayer() override;
+    using Bell = std::function<void()>;
+
+    explicit PulseCuePlayer(Bell bell = defaultBell(),
+                            std::chrono::milliseconds keepOpen = std::chrono::seconds(3));
+    ~PulseCuePlayer() override;
+    PulseCuePlayer(const PulseCuePlayer&) = delete;
+    PulseCuePlayer& operator=(const PulseCuePlayer&) = delete;
 
     void play(const QString& bareFileName) override;
 
-private:
-    QSoundEffect* effectFor(const QString& path);
-    void onStatusChanged(QSoundEffect* effect);
-    void stopCurrent();
-    void dropFromCache(QSoundEffect* effect);
+    // Whether the worker thread exists (a cue plays, or the stream is kept open).
+    bool working() const;
 
-    std::map<QString, QSoundEffect*> effects_; // by absolute path; children of this object
-    QPointer<QSoundEffect> current_;           // the cue sounding, or waiting for its load
-    bool startWhenLoaded_ = false;
+    static Bell defaultBell();
+
+private:
+    struct Request {
+        std::string path; // empty: only stop the cue sounding
+        std::uint64_t serial = 0;
+    };
+
+    void work();
+    void playOne(const Request& request, std::optional<PulseStream>& stream);
+    bool superseded(std::uint64_t serial) const { return latest_.load() != serial; }
+    void ringBell();
+    void reportOnce(const std::string& reason);
+
+    const Bell bell_;
+    const std::chrono::milliseconds keepOpen_;
+    const std::string clientName_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Request> pending_; // guarded by mutex_
+    bool running_ = false;           // guarded by mutex_: the worker is in its loop
+    bool stopping_ = false;          // guarded by mutex_
+    std::atomic<std::uint64_t> latest_{0};
+    // Touched by one worker at a time; each is joined before the next starts.
+    bool reported_ = false;
+    std::thread worker_;
 };
 
 } // namespace zorvik
