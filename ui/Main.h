@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "records/settings.h"
 #include "records/settings_file.h"
+#include "ui/companion_windows.h"
 #include "ui/dialog_services.h"
 
 #include <QImage>
@@ -49,7 +50,7 @@ public:
     explicit TMainForm(MainServices services);
     ~TMainForm() override;
 
-    // The companion windows, made after the main window in their fixed order.
+    // Says how each companion window is made; each is made when first needed, then kept.
     void createCompanionWindows();
 
     const Game& game() const { return game_; }
@@ -147,14 +148,14 @@ private:
     QAction* N10 = nullptr;
     QAction* N11 = nullptr;
 
-    // Companion windows, made by createCompanionWindows.
-    TStatForm* StatForm = nullptr;
-    TBPForm* BPForm = nullptr;
-    TBPInsForm* BPInsForm = nullptr;
-    TWWInsForm* WWInsForm = nullptr;
-    TNamesForm* NamesForm = nullptr;
-    TMultiEndForm* MultiEndForm = nullptr;
-    TForm2* Form2 = nullptr;
+    // Companion windows, made on first use in the way createCompanionWindows sets.
+    Companion<TStatForm> StatForm;
+    Companion<TBPForm> BPForm;
+    Companion<TBPInsForm> BPInsForm;
+    Companion<TWWInsForm> WWInsForm;
+    Companion<TNamesForm> NamesForm;
+    Companion<TMultiEndForm> MultiEndForm;
+    Companion<TForm2> Form2;
     HelpWindow* Help = nullptr;
 };
 
