@@ -2,6 +2,7 @@
 #include "ui/Main.h"
 #include "records/settings_file.h"
 #include "ui/SPLASH.h"
+#include "ui/paint_trace.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/termination.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
                      [&mainForm](QSessionManager&) { mainForm.close(); });
     zorvik::closeOnTerminationSignals(&mainForm);
 
+    zorvik::tracePaints(&mainForm, trace);
     mainForm.show();
     return QApplication::exec();
 }
