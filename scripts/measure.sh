@@ -11,7 +11,8 @@
 #     in the program to the end of the paint and flush it caused (median of the 20);
 #   - RSS (VmRSS) and USS (Private_Clean + Private_Dirty of smaps_rollup) after the clicks;
 #   - an idle minute with the clock running: CPU (the threads' schedstat) and wake-ups
-#     (voluntary + involuntary context switches of every thread), and the threads alive.
+#     (voluntary + involuntary context switches of every thread), and the threads alive at
+#     its end and those that ended within it.
 # Then the board benchmark once on the real X server (QT_QPA_PLATFORM=xcb).
 #
 # Usage: scripts/measure.sh [build-dir [null-cues-build-dir]]
@@ -93,8 +94,23 @@ game_window() { # the shown 551-pixel-wide window (the game's splash is narrower
     return 1
 }
 
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+# threads PID: one line per thread: its id, its time on a CPU (ns) and its context switches.
+threads_now() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        echo "${task##*/} $(awk '{print $1}' "$task/schedstat" 2>/dev/null)" \
+            "$(awk '/ctxt_switches/ {s += $2} END {print s}' "$task/status" 2>/dev/null)"
+    done
+}
+# idle_cost BEFORE AFTER: "CPU-ms wake-ups ended-threads" between two threads_now listings.
+# A thread alive at both ends counts its difference, one born in between all of its own; one
+# that ended in between cannot be read any more and counts one wake-up (the timed-out wait
+# that ended it) and no CPU.
+idle_cost() {
+    awk 'NR == FNR {cpu[$1] = $2; sw[$1] = $3; next}
+         {if ($1 in cpu) {c += $2 - cpu[$1]; w += $3 - sw[$1]; delete cpu[$1]} else {c += $2; w += $3}}
+         END {ended = length(cpu); printf "%d %d %d\n", c / 1e6, w + ended, ended}' "$1" "$2"
+}
 traced() { # traced FILE NAME: the value of "startup NAME MS"
     awk -v w="$2" '$1 == "startup" && $2 == w {print $3; exit}' "$1"
 }
@@ -139,18 +155,19 @@ run() {
          END {for (n in rss) if (rss[n] > 0) printf "%8d kB  %s\n", rss[n], n}' \
         "/proc/$game_pid/smaps" | sort -rn >"$OUT/rss-by-mapping-$name-$round.txt"
     group_mappings <"$OUT/rss-by-mapping-$name-$round.txt" >"$OUT/rss-by-group-$name-$round.txt"
-    local ns0 sw0 ns1 sw1
-    ns0=$(cpu_ns "$game_pid") sw0=$(switches "$game_pid")
+    local cost
+    threads_now "$game_pid" >"$WORK/threads-before"
     sleep "$IDLE_SECONDS"
-    ns1=$(cpu_ns "$game_pid") sw1=$(switches "$game_pid")
-    threads=$(ls "/proc/$game_pid/task" | wc -l)
+    threads_now "$game_pid" >"$WORK/threads-after"
+    read -ra cost < <(idle_cost "$WORK/threads-before" "$WORK/threads-after")
+    threads=$(wc -l <"$WORK/threads-after")
     local first release
     first=$(traced "$err" "$([ "$name" = floor ] && echo window-painted || echo splash-painted)")
     release=$(awk '$1 == "paint" && $2 == "release" {last[$3] = $4}
                    END {for (n in last) print last[n]}' "$err" | median)
     echo "$name $round first_paint_ms $first mapped_to_painted_ms $(traced "$err" mapped-to-painted)" \
-        "rss_kb $rss uss_kb $uss idle_cpu_ms $(((ns1 - ns0) / 1000000))" \
-        "idle_wakeups $((sw1 - sw0)) release_ms $release threads $threads" \
+        "rss_kb $rss uss_kb $uss idle_cpu_ms ${cost[0]} idle_wakeups ${cost[1]}" \
+        "release_ms $release threads $threads threads_ended_idle ${cost[2]}" \
         "releases $(awk '$2 == "release" {n[$3]} END {print length(n)}' "$err")" | tee -a "$OUT/runs.txt"
     stop "$game_pid"
     game_pid=""
@@ -180,7 +197,7 @@ for round in $(seq 1 "$ROUNDS"); do
 done
 
 # The medians, and each as a ratio to the floor's.
-figures=(first_paint_ms mapped_to_painted_ms rss_kb uss_kb idle_cpu_ms idle_wakeups release_ms threads)
+figures=(first_paint_ms mapped_to_painted_ms rss_kb uss_kb idle_cpu_ms idle_wakeups release_ms threads threads_ended_idle)
 figure_median() { # figure_median NAME FIGURE
     awk -v n="$1" -v f="$2" '$1 == n {for (i = 3; i < NF; i += 2) if ($i == f) print $(i + 1)}' \
         "$OUT/runs.txt" | median

@@ -9,7 +9,9 @@
 #include "ui/startup_trace.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QSessionManager>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -17,6 +19,11 @@ int main(int argc, char* argv[]) {
     const zorvik::StartupTrace trace;
     trace.mark("main-entered");
     QApplication app(argc, argv);
+    // Qt's raster painter splits a large fill or blend (the splash's picture, a window's first
+    // paint) over the global thread pool, one thread a 64-line band. Nothing of the game's is
+    // that big or that often: one pooled thread is enough, not five that then idle for 30 s,
+    // each with its own heap arena.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName("Zorvik");
     QApplication::setDesktopFileName("zorvik");
     QApplication::setStyle("Fusion");
@@ -37,6 +44,9 @@ int main(int argc, char* argv[]) {
 
     splash->FormHide();
     splash.reset();
+    // The splash's pictures stay in Qt's pixmap cache after the splash is gone; the game
+    // never shows them again.
+    QPixmapCache::clear();
 
     // Closing the main window in any way saves the settings and ends the program: also the
     // desktop session ending and the usual termination signals.
