@@ -9,7 +9,8 @@
 #   - mapped to painted: the game window's first expose through its paint and flush;
 #   - 20 clicks on the board with xdotool; release to screen change: each release's arrival
 #     in the program to the end of the paint and flush it caused (median of the 20);
-#   - RSS (VmRSS) and USS (Private_Clean + Private_Dirty of smaps_rollup) after the clicks;
+#   - RSS (VmRSS), USS (Private_Clean + Private_Dirty of smaps_rollup) and its dirty part
+#     after the clicks;
 #   - an idle minute with the clock running: CPU (the threads' schedstat) and wake-ups
 #     (voluntary + involuntary context switches of every thread), and the threads alive at
 #     its end and those that ended within it.
@@ -21,7 +22,8 @@
 #   library), measured as a third program in each round.
 # Environment: ROUNDS (default 5), IDLE_SECONDS (60), CLICKS (20), OUT (folder for the raw
 #              figures; default <build-dir>/measure), EXTRA_ENV (e.g. "QT_XCB_NO_MITSHM=1",
-#              set for the game only).
+#              set for the game of build-dir only: give the same tree twice to set a
+#              variable against the game without it).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -75,7 +77,7 @@ median() { # numbers on stdin, one per line
 start() {
     local config="$WORK/config-$1-$2" extra=()
     mkdir -p "$config"
-    [ "$1" != floor ] && [ -n "$EXTRA_ENV" ] && read -ra extra <<<"$EXTRA_ENV"
+    [ "$1" = zorvik ] && [ -n "$EXTRA_ENV" ] && read -ra extra <<<"$EXTRA_ENV"
     (cd "$ROOT/data" && exec env "${extra[@]}" XDG_CONFIG_HOME="$config" \
         ZORVIK_TRACE_STARTUP="$(date +%s%N)" "${PROGRAM[$1]}" 2>"$WORK/stderr-$1-$2") &
     game_pid=$!
@@ -147,9 +149,12 @@ run() {
         sleep 0.15
     done
     sleep 1
-    local err="$WORK/stderr-$name-$round" rss uss threads
+    local err="$WORK/stderr-$name-$round" rss uss dirty threads
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status")
     uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$game_pid/smaps_rollup")
+    # Private_Clean holds pages of libraries that no other process maps at that moment, so
+    # USS moves with what else runs on the machine; the dirty part is the program's own.
+    dirty=$(awk '/^Private_Dirty:/ {print $2}' "/proc/$game_pid/smaps_rollup")
     awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6 ? $6 : "[anonymous]")}
          /^Rss:/ {rss[name] += $2}
          END {for (n in rss) if (rss[n] > 0) printf "%8d kB  %s\n", rss[n], n}' \
@@ -166,7 +171,7 @@ run() {
     release=$(awk '$1 == "paint" && $2 == "release" {last[$3] = $4}
                    END {for (n in last) print last[n]}' "$err" | median)
     echo "$name $round first_paint_ms $first mapped_to_painted_ms $(traced "$err" mapped-to-painted)" \
-        "rss_kb $rss uss_kb $uss idle_cpu_ms ${cost[0]} idle_wakeups ${cost[1]}" \
+        "rss_kb $rss uss_kb $uss private_dirty_kb $dirty idle_cpu_ms ${cost[0]} idle_wakeups ${cost[1]}" \
         "release_ms $release threads $threads threads_ended_idle ${cost[2]}" \
         "releases $(awk '$2 == "release" {n[$3]} END {print length(n)}' "$err")" | tee -a "$OUT/runs.txt"
     stop "$game_pid"
@@ -197,7 +202,7 @@ for round in $(seq 1 "$ROUNDS"); do
 done
 
 # The medians, and each as a ratio to the floor's.
-figures=(first_paint_ms mapped_to_painted_ms rss_kb uss_kb idle_cpu_ms idle_wakeups release_ms threads threads_ended_idle)
+figures=(first_paint_ms mapped_to_painted_ms rss_kb uss_kb private_dirty_kb idle_cpu_ms idle_wakeups release_ms threads threads_ended_idle)
 figure_median() { # figure_median NAME FIGURE
     awk -v n="$1" -v f="$2" '$1 == n {for (i = 3; i < NF; i += 2) if ($i == f) print $(i + 1)}' \
         "$OUT/runs.txt" | median

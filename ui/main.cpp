@@ -45,8 +45,11 @@ int main(int argc, char* argv[]) {
     splash->FormHide();
     splash.reset();
     // The splash's pictures stay in Qt's pixmap cache after the splash is gone; the game
-    // never shows them again.
+    // never shows them again. The style caches a picture of each menu item and frame it draws
+    // in that cache, one for every size and state met, so a long game filled it towards Qt's
+    // 10 MB default; a small cache serves the few the game shows again and again.
     QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(256); // kilobytes
 
     // Closing the main window in any way saves the settings and ends the program: also the
     // desktop session ending and the usual termination signals.
