@@ -209,18 +209,18 @@ figure_median() { # figure_median NAME FIGURE
 }
 {
     printf '%-22s' figure
-    for name in "${NAMES[@]}"; do printf '%14s' "$name"; done
-    for name in "${NAMES[@]:1}"; do printf '%14s' "$name/floor"; done
+    for name in "${NAMES[@]}"; do printf '%16s' "$name"; done
+    for name in "${NAMES[@]:1}"; do printf '%16s' "$name/floor"; done
     echo
     for figure in "${figures[@]}"; do
         printf '%-22s' "$figure"
         declare -A value=()
         for name in "${NAMES[@]}"; do
             value[$name]=$(figure_median "$name" "$figure")
-            printf '%14s' "${value[$name]}"
+            printf '%16s' "${value[$name]}"
         done
         for name in "${NAMES[@]:1}"; do
-            printf '%14s' "$(awk -v a="${value[$name]}" -v b="${value[floor]}" \
+            printf '%16s' "$(awk -v a="${value[$name]}" -v b="${value[floor]}" \
                 'BEGIN {if (b + 0 == 0) print "n/a"; else printf "%.2f", a / b}')"
         done
         echo
