@@ -1,29 +1,50 @@
 #!/bin/bash
-# Whole-process figures of the built game on a private X server (Xvfb + openbox):
-#   - start-up: from exec to the splash painted, to the windows created and the first deal,
-#     and the time spent creating the windows and dealing (the program's own trace,
-#     ZORVIK_TRACE_STARTUP);
-#   - resident memory once the main window is shown and a few cards were clicked, with its
-#     split by mapping (/proc/<pid>/smaps_rollup and /proc/<pid>/smaps);
-#   - CPU used over an idle minute of a game with the clock running (utime + stime of
-#     /proc/<pid>/stat, and the threads' schedstat for a finer figure);
-#   - the board benchmark once more on the real X server (QT_QPA_PLATFORM=xcb).
-# Each figure is taken several times; the median is reported.
+# Whole-process figures of the built game beside the floor (bench/floor: a plain Qt Widgets
+# window with the same menu bar, a board of 50 painted cells and two labels ticking once a
+# second), on one private X server (Xvfb + openbox), interleaved: each round runs every
+# program once in turn, and each figure is the median over the rounds, printed with its
+# ratio to the floor's. Per run:
+#   - first paint: exec to the first window painted (the splash for the game; the program's
+#     own trace, ZORVIK_TRACE_STARTUP, counted from `date +%s%N` just before the exec);
+#   - mapped to painted: the game window's first expose through its paint and flush;
+#   - 20 clicks on the board with xdotool; release to screen change: each release's arrival
+#     in the program to the end of the paint and flush it caused (median of the 20);
+#   - RSS (VmRSS), USS (Private_Clean + Private_Dirty of smaps_rollup) and its dirty part
+#     after the clicks;
+#   - an idle minute with the clock running: CPU (the threads' schedstat) and wake-ups
+#     (voluntary + involuntary context switches of every thread), and the threads alive at
+#     its end and those that ended within it.
+# Then the board benchmark once on the real X server (QT_QPA_PLATFORM=xcb).
 #
-# Usage: scripts/measure.sh [build-dir]   (default: build-bench)
-# Environment: STARTUP_RUNS (default 7), IDLE_RUNS (3), IDLE_SECONDS (60),
-#              OUT (folder for the raw figures; default <build-dir>/measure).
+# Usage: scripts/measure.sh [build-dir [other-build-dir]]
+#   build-dir (default build-bench) holds ui/zorvik and bench/zorvik_floor; the second,
+#   optional, is another tree of the game (an older commit, other flags), measured as a third
+#   program in each round.
+# Environment: ROUNDS (default 5), IDLE_SECONDS (60), CLICKS (20), OUT (folder for the raw
+#              figures; default <build-dir>/measure), EXTRA_ENV (e.g. "QT_XCB_NO_MITSHM=1",
+#              set for the game of build-dir only: give the same tree twice to set a
+#              variable against the game without it).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build-bench}" && pwd)"
-PROGRAM="$BUILD/ui/zorvik"
+OTHER_BUILD="${2:+$(cd "$2" && pwd)}"
+FLOOR="$BUILD/bench/zorvik_floor"
 BOARD_BENCH="$BUILD/bench/zorvik_bench_board"
-STARTUP_RUNS=${STARTUP_RUNS:-7}
-IDLE_RUNS=${IDLE_RUNS:-3}
+ROUNDS=${ROUNDS:-5}
 IDLE_SECONDS=${IDLE_SECONDS:-60}
+CLICKS=${CLICKS:-20}
+EXTRA_ENV=${EXTRA_ENV:-}
 OUT=${OUT:-$BUILD/measure}
-[ -x "$PROGRAM" ] || { echo "no program at $PROGRAM: build it first" >&2; exit 1; }
+declare -A PROGRAM=([floor]="$FLOOR" [zorvik]="$BUILD/ui/zorvik")
+NAMES=(floor zorvik)
+if [ -n "$OTHER_BUILD" ]; then
+    PROGRAM[second]="$OTHER_BUILD/ui/zorvik"
+    NAMES+=(second)
+fi
+for name in "${NAMES[@]}"; do
+    [ -x "${PROGRAM[$name]}" ] || { echo "no program at ${PROGRAM[$name]}: build it first" >&2; exit 1; }
+done
 mkdir -p "$OUT"
 WORK=$(mktemp -d /tmp/zorvik-measure-XXXXXX)
 
@@ -48,33 +69,25 @@ trap 'exit 130' INT TERM HUP
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 median() { # numbers on stdin, one per line
-    sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+    sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
-# Starts the game in the data folder (so its cues and help file are found as beside an
-# installed program) on a fresh configuration folder; sets game_pid.
-start_game() {
-    local config="$WORK/config-$1"
+# start NAME RUN: starts the program in the data folder (so the game finds its cues and help
+# file as beside an installed program) on a fresh configuration folder; sets game_pid.
+start() {
+    local config="$WORK/config-$1-$2" extra=()
     mkdir -p "$config"
-    (cd "$ROOT/data" && exec env XDG_CONFIG_HOME="$config" ZORVIK_TRACE_STARTUP="$(date +%s%N)" \
-        "$PROGRAM" 2>"$WORK/stderr-$1") &
+    [ "$1" = zorvik ] && [ -n "$EXTRA_ENV" ] && read -ra extra <<<"$EXTRA_ENV"
+    (cd "$ROOT/data" && exec env "${extra[@]}" XDG_CONFIG_HOME="$config" \
+        ZORVIK_TRACE_STARTUP="$(date +%s%N)" "${PROGRAM[$1]}" 2>"$WORK/stderr-$1-$2") &
     game_pid=$!
 }
 
-wait_for_line() { # wait_for_line FILE PATTERN SECONDS
-    local i
-    for i in $(seq $(($3 * 20))); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-main_window() { # the shown main window's id; the splash carries the same name, so wait for
-    # the window that is as wide as the main window (551 pixels)
+game_window() { # the shown 551-pixel-wide window (the game's splash is narrower)
     local i window WIDTH
-    for i in $(seq 200); do
-        for window in $(xdotool search --onlyvisible --pid "$game_pid" --name '^Zorvik$' 2>/dev/null); do
+    for i in $(seq 300); do
+        for window in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+            WIDTH=0
             eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep '^WIDTH=')"
             [ "${WIDTH:-0}" -eq 551 ] && { echo "$window"; return 0; }
         done
@@ -83,23 +96,32 @@ main_window() { # the shown main window's id; the splash carries the same name, 
     return 1
 }
 
-cpu_ticks() { # utime + stime of the whole process
-    awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$1/stat"
+# threads PID: one line per thread: its id, its time on a CPU (ns) and its context switches.
+threads_now() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        echo "${task##*/} $(awk '{print $1}' "$task/schedstat" 2>/dev/null)" \
+            "$(awk '/ctxt_switches/ {s += $2} END {print s}' "$task/status" 2>/dev/null)"
+    done
 }
-
-cpu_ns() { # time on a CPU of all the process's threads
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'
+# idle_cost BEFORE AFTER: "CPU-ms wake-ups ended-threads" between two threads_now listings.
+# A thread alive at both ends counts its difference, one born in between all of its own; one
+# that ended in between cannot be read any more and counts one wake-up (the timed-out wait
+# that ended it) and no CPU.
+idle_cost() {
+    awk 'NR == FNR {cpu[$1] = $2; sw[$1] = $3; next}
+         {if ($1 in cpu) {c += $2 - cpu[$1]; w += $3 - sw[$1]; delete cpu[$1]} else {c += $2; w += $3}}
+         END {ended = length(cpu); printf "%d %d %d\n", c / 1e6, w + ended, ended}' "$1" "$2"
 }
-
-switches() { # context switches of all threads: how often the process woke up
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'
+traced() { # traced FILE NAME: the value of "startup NAME MS"
+    awk -v w="$2" '$1 == "startup" && $2 == w {print $3; exit}' "$1"
 }
 
 # Resident kilobytes by kind of mapping, from the lines of rss-by-mapping.
 group_mappings() {
     awk '{n = $3; g = "other libraries"}
         n ~ /libQt6(Core|Gui|Widgets|XcbQpa|DBus)/ {g = "Qt Core, Gui, Widgets, XcbQpa, DBus"}
-        n ~ /libQt6(Multimedia|Network)|pulse|sndfile|FLAC|vorbis|opus|ogg|mp3lame|mpg123|krb5|gssapi|k5crypto|libproxy|asyncns|keyutils|com_err|libgomp/ {g = "Qt Multimedia and its audio, codec and network libraries"}
+        n ~ /pulse|sndfile|FLAC|vorbis|opus|ogg|mp3lame|mpg123|asyncns|libgomp/ {g = "the sound libraries: libpulse, libsndfile and its codecs"}
         n ~ /libicu/ {g = "ICU"}
         n ~ /libc\.so|libstdc|libm\.so|ld-linux|libgcc/ {g = "C and C++ run time"}
         n ~ /libX|libxcb|libxkb|libSM|libICE/ {g = "X11 and xcb"}
@@ -107,9 +129,53 @@ group_mappings() {
         n ~ /GL|EGL/ {g = "OpenGL dispatch (linked by Qt Gui)"}
         n ~ /glib|pcre|systemd|dbus-1|gcrypt|gpg-error|lz4|zstd|lzma|libcap|libmd|libbsd|b2|double-conv|md4c/ {g = "glib, dbus, systemd, compression"}
         n ~ /^\[(heap|anonymous|stack)\]|memfd/ {g = "heap, anonymous maps, stack, X shared image"}
-        n ~ /zorvik$/ {g = "the program itself"}
+        n ~ /zorvik(_floor)?$/ {g = "the program itself"}
         {s[g] += $1; t += $1}
         END {for (g in s) printf "%8d kB  %s\n", s[g], g; printf "%8d kB  total\n", t}' | sort -rn
+}
+
+# run NAME ROUND: one whole run of one program; appends a line of figures to runs.txt.
+run() {
+    local name=$1 round=$2 window X Y WIDTH HEIGHT SCREEN k column row button
+    start "$name" "$round"
+    window=$(game_window) || { echo "$name round $round: the window did not show" >&2; exit 1; }
+    sleep 1
+    # The board lies 5 pixels in and 10 below the 19-pixel menu bar. Two left releases and the
+    # right one that ends the turn, over and over, on cells spread over the board.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for k in $(seq 0 $((CLICKS - 1))); do
+        column=$((k * 3 % 10)) row=$((k * 7 % 5)) button=$([ $((k % 3)) -eq 2 ] && echo 3 || echo 1)
+        xdotool mousemove $((X + 5 + 27 + 54 * column)) $((Y + 19 + 10 + 27 + 54 * row)) click "$button"
+        sleep 0.15
+    done
+    sleep 1
+    local err="$WORK/stderr-$name-$round" rss uss dirty threads
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status")
+    uss=$(awk '/^Private_(Clean|Dirty):/ {s += $2} END {print s}' "/proc/$game_pid/smaps_rollup")
+    # Private_Clean holds pages of libraries that no other process maps at that moment, so
+    # USS moves with what else runs on the machine; the dirty part is the program's own.
+    dirty=$(awk '/^Private_Dirty:/ {print $2}' "/proc/$game_pid/smaps_rollup")
+    awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6 ? $6 : "[anonymous]")}
+         /^Rss:/ {rss[name] += $2}
+         END {for (n in rss) if (rss[n] > 0) printf "%8d kB  %s\n", rss[n], n}' \
+        "/proc/$game_pid/smaps" | sort -rn >"$OUT/rss-by-mapping-$name-$round.txt"
+    group_mappings <"$OUT/rss-by-mapping-$name-$round.txt" >"$OUT/rss-by-group-$name-$round.txt"
+    local cost
+    threads_now "$game_pid" >"$WORK/threads-before"
+    sleep "$IDLE_SECONDS"
+    threads_now "$game_pid" >"$WORK/threads-after"
+    read -ra cost < <(idle_cost "$WORK/threads-before" "$WORK/threads-after")
+    threads=$(wc -l <"$WORK/threads-after")
+    local first release
+    first=$(traced "$err" "$([ "$name" = floor ] && echo window-painted || echo splash-painted)")
+    release=$(awk '$1 == "paint" && $2 == "release" {last[$3] = $4}
+                   END {for (n in last) print last[n]}' "$err" | median)
+    echo "$name $round first_paint_ms $first mapped_to_painted_ms $(traced "$err" mapped-to-painted)" \
+        "rss_kb $rss uss_kb $uss private_dirty_kb $dirty idle_cpu_ms ${cost[0]} idle_wakeups ${cost[1]}" \
+        "release_ms $release threads $threads threads_ended_idle ${cost[2]}" \
+        "releases $(awk '$2 == "release" {n[$3]} END {print length(n)}' "$err")" | tee -a "$OUT/runs.txt"
+    stop "$game_pid"
+    game_pid=""
 }
 
 start_xvfb "$WORK/xvfb.log" 1280x1024x24 || { echo "could not start Xvfb" >&2; exit 1; }
@@ -119,75 +185,51 @@ openbox >"$WORK/openbox.log" 2>&1 &
 openbox_pid=$!
 sleep 0.5
 
-echo "== start-up ($STARTUP_RUNS runs after one warm-up) on $DISPLAY"
-: >"$OUT/startup.txt"
-for run in $(seq 0 "$STARTUP_RUNS"); do
-    start_game "startup-$run"
-    wait_for_line "$WORK/stderr-startup-$run" "windows-and-deal-took" 10 || echo "run $run: no trace" >&2
+echo "== $ROUNDS interleaved rounds of: ${NAMES[*]} (idle $IDLE_SECONDS s, $CLICKS clicks) on $DISPLAY"
+[ -n "$EXTRA_ENV" ] && echo "   the game's extra environment: $EXTRA_ENV"
+: >"$OUT/runs.txt"
+# One unrecorded warm-up of each, so the first round does not pay for cold caches.
+for name in "${NAMES[@]}"; do
+    start "$name" warm
+    game_window >/dev/null || true
     stop "$game_pid"
     game_pid=""
-    if [ "$run" -gt 0 ]; then
-        grep '^startup ' "$WORK/stderr-startup-$run" | sed "s/^/run $run /" >>"$OUT/startup.txt"
-    fi
 done
-for what in main-entered splash-painted windows-created windows-and-deal-took; do
-    printf '%-24s median %s ms\n' "$what" \
-        "$(awk -v w="$what" '$4 == w {print $5}' "$OUT/startup.txt" | median)"
-done | tee "$OUT/startup-median.txt"
-
-echo "== memory and idle CPU ($IDLE_RUNS runs, $IDLE_SECONDS s idle each)"
-: >"$OUT/memory.txt"
-: >"$OUT/idle.txt"
-for run in $(seq 1 "$IDLE_RUNS"); do
-    start_game "idle-$run"
-    window=$(main_window)
-    [ -n "$window" ] || { echo "run $run: the main window did not show" >&2; exit 1; }
-    sleep 0.5
-    # A few cards: two left releases, the right release that turns them down, one more card.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    board_x=$((X + 5)) board_y=$((Y + 19 + 10))
-    for cell in "0 0 1" "3 2 1" "5 4 3" "7 1 1"; do
-        read -r column row button <<<"$cell"
-        xdotool mousemove $((board_x + 27 + 54 * column)) $((board_y + 27 + 54 * row)) click "$button"
-        sleep 0.2
+for round in $(seq 1 "$ROUNDS"); do
+    for name in "${NAMES[@]}"; do
+        run "$name" "$round"
     done
-    sleep 1
-    smaps="$OUT/smaps-$run.txt"
-    cp "/proc/$game_pid/smaps" "$smaps"
-    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status")
-    awk -v run="$run" -v rss="$rss" '
-        /^(Rss|Pss|Shared_Clean|Shared_Dirty|Private_Clean|Private_Dirty|Anonymous):/ {f[$1] = $2}
-        END {printf "run %s VmRSS %d kB Pss %d Anonymous %d Private_Dirty %d Private_Clean %d Shared_Clean %d\n",
-             run, rss, f["Pss:"], f["Anonymous:"], f["Private_Dirty:"], f["Private_Clean:"], f["Shared_Clean:"]}' \
-        "/proc/$game_pid/smaps_rollup" >>"$OUT/memory.txt"
-    # Resident kilobytes by mapping: each library (code and data), the heap, anonymous maps.
-    awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6 ? $6 : "[anonymous]")}
-         /^Rss:/ {rss[name] += $2}
-         END {for (n in rss) if (rss[n] > 0) printf "%8d kB  %s\n", rss[n], n}' "$smaps" |
-        sort -rn >"$OUT/rss-by-mapping-$run.txt"
-    pmap -x "$game_pid" >"$OUT/pmap-$run.txt" 2>/dev/null || true
-    group_mappings <"$OUT/rss-by-mapping-$run.txt" >"$OUT/rss-by-group-$run.txt"
-
-    ticks0=$(cpu_ticks "$game_pid") ns0=$(cpu_ns "$game_pid") sw0=$(switches "$game_pid")
-    sleep "$IDLE_SECONDS"
-    ticks1=$(cpu_ticks "$game_pid") ns1=$(cpu_ns "$game_pid") sw1=$(switches "$game_pid")
-    hz=$(getconf CLK_TCK)
-    echo "run $run cpu_ms $(((ticks1 - ticks0) * 1000 / hz)) schedstat_ms $(((ns1 - ns0) / 1000000)) wakeups $((sw1 - sw0)) seconds $IDLE_SECONDS" >>"$OUT/idle.txt"
-    stop "$game_pid"
-    game_pid=""
 done
+
+# The medians, and each as a ratio to the floor's.
+figures=(first_paint_ms mapped_to_painted_ms rss_kb uss_kb private_dirty_kb idle_cpu_ms idle_wakeups release_ms threads threads_ended_idle)
+figure_median() { # figure_median NAME FIGURE
+    awk -v n="$1" -v f="$2" '$1 == n {for (i = 3; i < NF; i += 2) if ($i == f) print $(i + 1)}' \
+        "$OUT/runs.txt" | median
+}
 {
-    echo "VmRSS       median $(awk '{print $4}' "$OUT/memory.txt" | median) kB"
-    echo "Pss         median $(awk '{print $7}' "$OUT/memory.txt" | median) kB (shared pages split among the processes that map them)"
-    echo "Anonymous   median $(awk '{print $9}' "$OUT/memory.txt" | median) kB"
-    echo "idle CPU    median $(awk '{print $4}' "$OUT/idle.txt" | median) ms (stat)," \
-        "$(awk '{print $6}' "$OUT/idle.txt" | median) ms (schedstat)," \
-        "$(awk '{print $8}' "$OUT/idle.txt" | median) context switches in $IDLE_SECONDS s"
-} | tee "$OUT/memory-idle-median.txt"
-echo "-- resident memory by kind (last run):"
-cat "$OUT/rss-by-group-$IDLE_RUNS.txt"
-echo "-- largest resident mappings (last run):"
-head -15 "$OUT/rss-by-mapping-$IDLE_RUNS.txt"
+    printf '%-22s' figure
+    for name in "${NAMES[@]}"; do printf '%16s' "$name"; done
+    for name in "${NAMES[@]:1}"; do printf '%16s' "$name/floor"; done
+    echo
+    for figure in "${figures[@]}"; do
+        printf '%-22s' "$figure"
+        declare -A value=()
+        for name in "${NAMES[@]}"; do
+            value[$name]=$(figure_median "$name" "$figure")
+            printf '%16s' "${value[$name]}"
+        done
+        for name in "${NAMES[@]:1}"; do
+            printf '%16s' "$(awk -v a="${value[$name]}" -v b="${value[floor]}" \
+                'BEGIN {if (b + 0 == 0) print "n/a"; else printf "%.2f", a / b}')"
+        done
+        echo
+    done
+} | tee "$OUT/ratios.txt"
+for name in "${NAMES[@]}"; do
+    echo "-- resident memory by kind, $name (last round):"
+    cat "$OUT/rss-by-group-$name-$ROUNDS.txt"
+done
 
 if [ -x "$BOARD_BENCH" ]; then
     echo "== board benchmark on the X server (xcb)"

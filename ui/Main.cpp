@@ -191,13 +191,31 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::createCompanionWindows() {
-    StatForm = new TStatForm(settings_.stats, this);
-    BPForm = new TBPForm(settings_.best, settings_.WowText, this);
-    BPInsForm = new TBPInsForm(settings_.best, *BPForm, dialogServices_, this);
-    WWInsForm = new TWWInsForm(settings_.best, *BPForm, dialogServices_, this);
-    NamesForm = new TNamesForm(game_, this);
-    MultiEndForm = new TMultiEndForm(this);
-    Form2 = new TForm2(dialogServices_, this);
+    // Made on first use, not here: a game that opens no dialog never pays for their widgets
+    // and fonts, and start-up is shorter.
+    StatForm.makeWith([this] { return new TStatForm(settings_.stats, this); });
+    BPForm.makeWith([this] { return new TBPForm(settings_.best, settings_.WowText, this); });
+    BPInsForm.makeWith([this] {
+        return new TBPInsForm(settings_.best, *BPForm, dialogServices_, this);
+    });
+    WWInsForm.makeWith([this] {
+        return new TWWInsForm(settings_.best, *BPForm, dialogServices_, this);
+    });
+    NamesForm.makeWith([this] { return new TNamesForm(game_, this); });
+    MultiEndForm.makeWith([this] { return new TMultiEndForm(this); });
+    Form2.makeWith([this] { return new TForm2(dialogServices_, this); });
+}
+
+void TMainForm::makeAllCompanionWindows() {
+    // A companion window is made by its first use.
+    const auto use = [](auto& companion) { static_cast<void>(*companion); };
+    use(StatForm);
+    use(BPForm);
+    use(BPInsForm);
+    use(WWInsForm);
+    use(NamesForm);
+    use(MultiEndForm);
+    use(Form2);
 }
 
 void TMainForm::FormClose() {

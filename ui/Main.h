@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "records/settings.h"
 #include "records/settings_file.h"
+#include "ui/companion_windows.h"
 #include "ui/dialog_services.h"
 #include "ui/second_clock.h"
 
@@ -57,8 +58,10 @@ public:
     explicit TMainForm(MainServices services);
     ~TMainForm() override;
 
-    // The companion windows, made after the main window in their fixed order.
+    // Says how each companion window is made; each is made when first needed, then kept.
     void createCompanionWindows();
+    // Makes at once every companion window not made yet: for a look at all of them together.
+    void makeAllCompanionWindows();
 
     const Game& game() const { return game_; }
     const Settings& settings() const { return settings_; }
@@ -162,14 +165,14 @@ private:
     QAction* N10 = nullptr;
     QAction* N11 = nullptr;
 
-    // Companion windows, made by createCompanionWindows.
-    TStatForm* StatForm = nullptr;
-    TBPForm* BPForm = nullptr;
-    TBPInsForm* BPInsForm = nullptr;
-    TWWInsForm* WWInsForm = nullptr;
-    TNamesForm* NamesForm = nullptr;
-    TMultiEndForm* MultiEndForm = nullptr;
-    TForm2* Form2 = nullptr;
+    // Companion windows, made on first use in the way createCompanionWindows sets.
+    Companion<TStatForm> StatForm;
+    Companion<TBPForm> BPForm;
+    Companion<TBPInsForm> BPInsForm;
+    Companion<TWWInsForm> WWInsForm;
+    Companion<TNamesForm> NamesForm;
+    Companion<TMultiEndForm> MultiEndForm;
+    Companion<TForm2> Form2;
     HelpWindow* Help = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/Main.h"
 #include "records/settings_file.h"
 #include "ui/SPLASH.h"
+#include "ui/paint_trace.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/display_check.h"
@@ -10,7 +11,9 @@
 #include "ui/startup_trace.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QSessionManager>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
@@ -25,6 +28,12 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     zorvik::installQtRussian(app);
+    // Qt's raster painter splits a large fill or blend (the splash's picture, a window's first
+    // paint) over the global thread pool, one thread a 64-line band. Nothing of the game's is
+    // that big or that often: one pooled thread is enough, not five that then idle for 30 s,
+    // each with its own heap arena. Nothing else of the program's runs in that pool (a job
+    // that blocked there would hold up such a paint).
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName("Zorvik");
     QApplication::setDesktopFileName("zorvik");
     QApplication::setStyle("Fusion");
@@ -47,6 +56,12 @@ int main(int argc, char* argv[]) {
 
     splash->FormHide();
     splash.reset();
+    // The splash's pictures stay in Qt's pixmap cache after the splash is gone; the game
+    // never shows them again. The style caches a picture of each menu item and frame it draws
+    // in that cache, one for every size and state met, so a long game filled it towards Qt's
+    // 10 MB default; a small cache serves the few the game shows again and again.
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(256); // kilobytes
 
     // Closing the main window in any way saves the settings and ends the program: also the
     // desktop session ending and the usual termination signals.
@@ -55,6 +70,7 @@ int main(int argc, char* argv[]) {
                      [&mainForm](QSessionManager&) { mainForm.close(); });
     zorvik::closeOnTerminationSignals(&mainForm);
 
+    zorvik::tracePaints(&mainForm, trace);
     mainForm.show();
     return QApplication::exec();
 }

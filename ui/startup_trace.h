@@ -11,6 +11,7 @@ namespace zorvik {
 class StartupTrace {
 public:
     StartupTrace();
+    bool enabled() const { return enabled_; }
     double nowMs() const;
     void print(const char* what, double ms) const;
     void mark(const char* what) const { print(what, nowMs()); }

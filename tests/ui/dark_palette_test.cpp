@@ -147,6 +147,7 @@ TEST_F(DarkPaletteTest, TheCurrentPlayerIsBlackOnYellowTheOthersFollowTheDesktop
 
 TEST_F(DarkPaletteTest, TheOrangeDialogsKeepBlackLabelsButtonsRanksAndLists) {
     start();
+    form->makeAllCompanionWindows();
     struct Case {
         const char* dialog;
         const char* widget;

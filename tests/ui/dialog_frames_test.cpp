@@ -9,6 +9,7 @@ namespace {
 
 TEST_F(MainWindowTest, EveryDialogHasTheFrameOfAFixedDialogOverTheMainWindow) {
     start();
+    form->makeAllCompanionWindows();
     const char* const names[] = {"StatForm",  "BPForm",    "BPInsForm",
                                  "WWInsForm", "NamesForm", "MultiEndForm"};
     for (const char* name : names) {

@@ -1,4 +1,6 @@
 #include "main_window_fixture.h"
+#include "ui/BPUnit.h"
+#include "ui/Stats.h"
 #include "ui/pictures.h"
 
 #include <QLabel>
@@ -276,6 +278,26 @@ TEST_F(MainWindowTest, ClosingWritesTheSettings) {
     EXPECT_TRUE(written.contains("TopName1=Noname\r\n"));
     EXPECT_TRUE(written.contains("Wow=I like Zorvik!\r\n"));
     EXPECT_TRUE(written.contains("[Sound]\r\nActive=0\r\n"));
+}
+
+// The dialogs are made when first opened, then kept: the second opening shows the same
+// window, so whatever its boxes hold stays between openings.
+TEST_F(MainWindowTest, CompanionWindowsAreMadeOnFirstUseAndKept) {
+    start();
+    EXPECT_TRUE(form->findChildren<TStatForm*>().isEmpty());
+    EXPECT_TRUE(form->findChildren<TBPForm*>().isEmpty());
+
+    ModalAnswerer answerer;
+    QList<QWidget*> shown;
+    answerer.answer = [&shown](QWidget* modal) { shown.append(modal); };
+    for (const char* item : {"N20", "N19", "N20", "N19"}) {
+        action(item)->trigger();
+    }
+    ASSERT_EQ(shown.size(), 4) << answerer.seen.join(", ").toStdString();
+    EXPECT_EQ(shown[0], shown[2]);
+    EXPECT_EQ(shown[1], shown[3]);
+    EXPECT_EQ(form->findChildren<TStatForm*>().size(), 1);
+    EXPECT_EQ(form->findChildren<TBPForm*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheDesign) {
