@@ -233,9 +233,11 @@ QIcon pausePicture() {
 }
 
 QIcon applicationIcon() {
+    // The window's icon for title bars and task lists, at 1x and 2x; the installed icon theme
+    // serves larger views. A 256-pixel picture here would stay decoded for the whole run.
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/zorvik.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon/zorvik-256.png"), QSize(256, 256));
+    icon.addFile(QStringLiteral(":/icon/zorvik-64.png"), QSize(64, 64));
     return icon;
 }
 

@@ -61,11 +61,10 @@ TEST(MenuPictures, HoldTheirDrawingsAtOneTwoAndThreeTimesTheSize) {
     }
 }
 
-TEST(ApplicationIcon, Has32PixelAndLargeSizes) {
+TEST(ApplicationIcon, Has32PixelAndDoubleSizes) {
     const QIcon icon = applicationIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
 }
 
 TEST(SplashAndLogo, HaveTheirSizesAndTheOrangeGround) {

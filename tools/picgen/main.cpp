@@ -51,7 +51,7 @@ bool writeTree(const QString& root) {
         ok &= writeFile(root + "/cards/" + b.name + ".bmp", bmpFile(b.picture));
     }
     ok &= writePng(root + "/icon/zorvik.png", applicationIcon(32));
-    ok &= writePng(root + "/icon/zorvik-256.png", applicationIcon(256));
+    ok &= writePng(root + "/icon/zorvik-64.png", applicationIcon(64));
     for (int slot = 0; slot < kMenuSlots; ++slot) {
         ok &= writePng(root + QStringLiteral("/menu/%1.png").arg(slot), menuPicture(slot));
     }
