@@ -2,6 +2,7 @@
 
 #include "ui/platform/program_font.h"
 #include "ui/platform/window_hints.h"
+#include "ui/widgets/bevels.h"
 #include "ui/window_centring.h"
 
 #include <QDialog>
@@ -72,17 +73,8 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     const QColor dark = palette().color(QPalette::Dark);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
-
-    auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    bevel(outer, dark, light); // lowered
-    bevel(inner, light, dark); // raised
+    drawBevel(painter, outer, dark, light); // lowered
+    drawBevel(painter, inner, light, dark); // raised
 }
 
 } // namespace zorvik

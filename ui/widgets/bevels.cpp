@@ -4,8 +4,6 @@
 
 namespace zorvik {
 
-namespace {
-
 void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft,
                const QColor& bottomRight) {
     painter.setPen(topLeft);
@@ -15,8 +13,6 @@ void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft,
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 }
-
-} // namespace
 
 LeftLineBevel::LeftLineBevel(QWidget* parent) : QFrame(parent) {}
 

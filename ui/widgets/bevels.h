@@ -2,9 +2,17 @@
 
 #include <QFrame>
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace zorvik {
 
-// The main window's bevels that a plain QFrame does not draw in their place.
+// The bevels that a plain QFrame does not draw in their place.
+
+// One pixel-wide bevel on the edges of `r` (its right() and bottom() are the last column and
+// row drawn): raised with a light top-left, lowered with a dark one.
+void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
 // A lowered bevel line along the left edge: a dark column at x 0 and a light one at x 1.
 // A QFrame::VLine is centred in its width instead, which put the divider 2 pixels too far right.
