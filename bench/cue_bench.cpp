@@ -85,12 +85,12 @@ void timeHeardCues(const zorvik::sound::PulseServer& server) {
         return;
     }
     // Pop1.wav's samples straight into a stream opened beforehand.
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 22050, 1};
-    pa_buffer_attr buffer{std::uint32_t(-1), std::uint32_t(pa_usec_to_bytes(100000, &spec)),
-                          std::uint32_t(pa_usec_to_bytes(10000, &spec)), std::uint32_t(-1),
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32LE, 22050, 1};
+    pa_buffer_attr buffer{std::uint32_t(-1), std::uint32_t(pa_usec_to_bytes(100000, &format)),
+                          std::uint32_t(pa_usec_to_bytes(10000, &format)), std::uint32_t(-1),
                           std::uint32_t(-1)};
     pa_simple* stream = pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "raw",
-                                      &spec, nullptr, &buffer, nullptr);
+                                      &format, nullptr, &buffer, nullptr);
     const std::vector<float> pop = pop1Samples();
     // The three kinds in turn, so a slow drift between the recording and the clock touches
     // them alike.

@@ -18,7 +18,7 @@ run_seconds=${ZORVIK_SOAK_SECONDS:-90}
 seed=${ZORVIK_SOAK_SEED:-$$}
 rss_growth_limit_kb=${ZORVIK_SOAK_RSS_GROWTH_KB:-4096}
 RANDOM=$seed
-# The seed drives every random choice of this script: the same seed replays the same input.
+# One seed drives every random choice below, so the same seed replays the same input.
 echo "soak: seed $seed (replay with ZORVIK_SOAK_SEED=$seed)"
 
 work=$(mktemp -d /tmp/zorvik-soak-XXXXXX)

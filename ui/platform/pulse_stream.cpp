@@ -6,9 +6,9 @@ namespace zorvik {
 
 std::optional<PulseStream> PulseStream::open(const std::string& client, int rate, int channels,
                                              std::string& error) {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, std::uint32_t(rate), std::uint8_t(channels)};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32LE, std::uint32_t(rate), std::uint8_t(channels)};
     const auto bytesFor = [&](int milliseconds) {
-        return std::uint32_t(pa_usec_to_bytes(pa_usec_t(milliseconds) * 1000, &spec));
+        return std::uint32_t(pa_usec_to_bytes(pa_usec_t(milliseconds) * 1000, &format));
     };
     // The server's default target is two seconds: a short cue would sit in the buffer waiting
     // for it to fill before it starts. A 100 ms target that starts playing at the first 10 ms
@@ -21,7 +21,7 @@ std::optional<PulseStream> PulseStream::open(const std::string& client, int rate
     buffer.fragsize = std::uint32_t(-1);
     int code = 0;
     pa_simple* stream = pa_simple_new(nullptr, client.c_str(), PA_STREAM_PLAYBACK, nullptr,
-                                      "cue", &spec, nullptr, &buffer, &code);
+                                      "cue", &format, nullptr, &buffer, &code);
     if (!stream) {
         error = pa_strerror(code);
         return std::nullopt;
