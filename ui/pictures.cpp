@@ -1,13 +1,16 @@
 #include "ui/pictures.h"
 
-#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QResource>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace zorvik {
@@ -114,21 +117,72 @@ QPixmap windowPicture(const QString& stem, QSize logicalSize, qreal ratio) {
     return QPixmap::fromImage(scaledVariant(stem, logicalSize, ratio));
 }
 
-// A menu picture with its 2x and 3x drawings, for Qt to pick from by the screen. Qt picks
-// the largest picture not larger than the screen needs, so a screen between the steps (1.5)
-// gets its own size too, scaled down smoothly from the next step up, rather than the 1x
-// enlarged.
+// A menu picture drawn at 1x, 2x and 3x, each file read only when a screen first asks for its
+// size: a menu on an ordinary screen never decodes the larger two. A size between the steps
+// (24 pixels at 1.5) is the next step up scaled down smoothly, not the smaller one enlarged.
+class MenuIconEngine final : public QIconEngine {
+public:
+    explicit MenuIconEngine(QString stem) : stem_(std::move(stem)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap normal = normalPixmap(std::min(size.width(), size.height()));
+        if (mode == QIcon::Normal || normal.isNull()) {
+            return normal;
+        }
+        // The disabled (or selected) look is the style's, made as for any other icon.
+        return QIcon(normal).pixmap(normal.size(), 1.0, mode, state);
+    }
+
+    // QIcon asks in device pixels and sets the ratio on what it gets.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        QPixmap shown = pixmap(rect.size() * scale, mode, state);
+        shown.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, shown);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), Largest});
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(Side, Side), QSize(2 * Side, 2 * Side), QSize(Largest, Largest)};
+    }
+
+    QIconEngine* clone() const override { return new MenuIconEngine(*this); }
+
+private:
+    static constexpr int Side = 16;
+    static constexpr int Largest = 3 * Side;
+
+    // The picture `side` device pixels wide, from its file or its next step up.
+    QPixmap normalPixmap(int side) {
+        QPixmap& kept = bySide_[side];
+        if (kept.isNull()) {
+            if (side <= Side) {
+                const QImage image(stem_ + QStringLiteral(".png"));
+                kept = QPixmap::fromImage(side == Side
+                                              ? image
+                                              : image.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation));
+            } else {
+                const qreal ratio = qreal(side) / Side;
+                QImage image = scaledVariant(stem_, {Side, Side}, ratio);
+                image.setDevicePixelRatio(1);
+                kept = QPixmap::fromImage(image);
+            }
+        }
+        return kept;
+    }
+
+    QString stem_;
+    std::map<int, QPixmap> bySide_; // what was shown so far, by width in device pixels
+};
+
 QIcon menuIcon(const QString& stem) {
-    QIcon icon;
-    icon.addFile(stem + QStringLiteral(".png"));
-    for (int step : {2, 3}) {
-        icon.addFile(stem + QStringLiteral("@%1x.png").arg(step));
-    }
-    const qreal ratio = qApp->devicePixelRatio();
-    if (ratio > 1 && !qFuzzyCompare(ratio, qreal(2)) && !qFuzzyCompare(ratio, qreal(3))) {
-        icon.addPixmap(QPixmap::fromImage(scaledVariant(stem, {16, 16}, ratio)));
-    }
-    return icon;
+    return QIcon(new MenuIconEngine(stem));
 }
 
 } // namespace
