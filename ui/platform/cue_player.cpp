@@ -158,8 +158,7 @@ void PulseCuePlayer::playOne(const Request& request, const PulseLoop& loop,
 
 void PulseCuePlayer::ringBell() {
     // The bell belongs to the GUI thread; it is dropped if the player is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this] { bell_(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { bell_(); }, Qt::QueuedConnection);
 }
 
 void PulseCuePlayer::reportOnce(const std::string& reason) {
