@@ -83,8 +83,14 @@ std::string loadAndSave(const fs::path& path) {
     return text + "\n" + listing(path.parent_path());
 }
 
+// In a forked child only: where this root may make no device node, it ends with
+// DevicesRefused.
 bool makeNode(const fs::path& path, mode_t kind, unsigned major, unsigned minor) {
-    return ::mknod(path.c_str(), kind | 0666, makedev(major, minor)) == 0;
+    if (::mknod(path.c_str(), kind | 0666, makedev(major, minor)) == 0)
+        return true;
+    if (errno == EPERM)
+        ::_exit(test::DevicesRefused);
+    return false;
 }
 
 struct TargetCase {
@@ -216,6 +222,8 @@ TEST_P(SettingsFileTarget, IsWrittenThroughLinksAndNeverReplacedUnlessARegularFi
         [&](std::string& output) { output = loadAndSave(dir.path() / "Zorvik.ini"); });
     if (outcome.exitCode == test::NamespacesRefused)
         GTEST_SKIP() << "the system refuses this test a mount namespace of its own";
+    if (outcome.exitCode == test::DevicesRefused)
+        GTEST_SKIP() << "this root may make no device node (a container's)";
     ASSERT_NE(outcome.exitCode, test::PrepareFailed) << "could not set the case up";
     EXPECT_EQ(outcome.exitCode, 0) << "the load or the save did not end";
     EXPECT_EQ(outcome.output, c.outcome);

@@ -72,15 +72,43 @@ struct ChildOutcome {
     std::string output; // what the body appended to its text
 };
 
+namespace detail {
+
+// Whether an id has a place in this process's user namespace (a line of /proc/self/uid_map or
+// gid_map: first id inside, first id outside, count).
+inline bool mapped(const char* map, unsigned long id) {
+    std::ifstream in(map);
+    unsigned long inside = 0, outside = 0, count = 0;
+    while (in >> inside >> outside >> count) {
+        if (id >= inside && id - inside < count)
+            return true;
+    }
+    return false;
+}
+
+// Gives up every capability, so that the rest runs under the file permissions as an ordinary
+// user does: after a new user namespace, or as the root of one that maps that root alone.
+inline bool dropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace detail
+
+// Root that may act for another user: user 0 with user and group 65534 at hand, on a machine or
+// in a container of its own. The root of a user namespace that maps itself alone (`unshare
+// -r`) cannot become another user, and is taken for the ordinary user it stands for.
 inline bool isRoot() {
-    return ::geteuid() == 0;
+    return ::geteuid() == 0 && detail::mapped("/proc/self/uid_map", NobodyId) &&
+           detail::mapped("/proc/self/gid_map", NobodyId);
 }
 
 // Under root, drops the calling process to user and group 65534, for good; an ordinary user
-// is already one.
+// is already one, and only gives up any capabilities it holds.
 inline bool becomeTestUser() {
     if (!isRoot())
-        return true;
+        return detail::dropCapabilities();
     return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0;
 }
 
@@ -89,6 +117,10 @@ inline bool becomeTestUser() {
 inline bool giveToTestUser(const std::filesystem::path& path) {
     return !isRoot() || ::lchown(path.c_str(), NobodyId, NobodyId) == 0;
 }
+
+// The exit code of a child whose root may not make device nodes (the root of a container
+// that runs in a user namespace). The test is then skipped, not failed.
+inline constexpr int DevicesRefused = 96;
 
 // The exit code of a child that could not have a mount table of its own: the kernel or the
 // container refuses the namespaces. The test is then skipped, not failed.
@@ -117,14 +149,6 @@ inline bool unshareAsOrdinaryUser() {
            writeText("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
 }
 
-// Gives up the capabilities that a new user namespace grants, so that the rest runs as the
-// plain ordinary user again.
-inline bool dropCapabilities() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
 } // namespace detail
 
 // Gives the calling process a mount table of its own and mounts a fresh tmpfs on folder: under
@@ -132,7 +156,8 @@ inline bool dropCapabilities() {
 // an ordinary user, through a user namespace of its own, where they may not. Only for a forked
 // child: where the namespaces are refused it ends with NamespacesRefused.
 inline bool mountPrivateTmpfs(const std::filesystem::path& folder, const std::string& options) {
-    if (isRoot()) {
+    const bool root = isRoot();
+    if (root) {
         if (::unshare(CLONE_NEWNS) != 0)
             ::_exit(NamespacesRefused);
     } else if (!detail::unshareAsOrdinaryUser()) {
@@ -140,7 +165,7 @@ inline bool mountPrivateTmpfs(const std::filesystem::path& folder, const std::st
     }
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            ::mount("zorvik-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0 &&
-           (isRoot() || detail::dropCapabilities());
+           (root || detail::dropCapabilities());
 }
 
 // Makes the calling process a user with no entry in the password file: under root, a user id
@@ -150,7 +175,8 @@ inline bool becomeUserWithoutPasswordEntry() {
     uid_t id = 54321;
     while (::getpwuid(id) || ::getgrgid(id))
         ++id;
-    if (isRoot())
+    if (isRoot() && detail::mapped("/proc/self/uid_map", id) &&
+        detail::mapped("/proc/self/gid_map", id))
         return ::setgroups(0, nullptr) == 0 && ::setgid(id) == 0 && ::setuid(id) == 0;
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
