@@ -439,12 +439,6 @@ TEST(SettingsFile, ASaveInProgressInAnotherInstanceKeepsItsFileHoweverLongItTake
     TempDir dir;
     const fs::path path = dir.path() / "Zorvik.ini";
     writeFile(path, Mine);
-    ASSERT_EQ(test::runInChild([] { return true; },
-                               [&](std::string&) { DyingSave(path, {}).save(Settings{}); })
-                  .exitCode,
-              0);
-    const std::vector<fs::path> killed = othersIn(dir.path(), path);
-    ASSERT_EQ(killed.size(), 1u);
 
     int channel[2];
     ASSERT_EQ(::pipe(channel), 0);
@@ -464,12 +458,19 @@ TEST(SettingsFile, ASaveInProgressInAnotherInstanceKeepsItsFileHoweverLongItTake
     int status = 0;
     ASSERT_EQ(::waitpid(a, &status, WUNTRACED), a);
     ASSERT_TRUE(WIFSTOPPED(status)) << "A did not stop in its save";
-    std::vector<fs::path> live;
-    for (const fs::path& other : othersIn(dir.path(), path)) {
-        if (other != killed[0])
-            live.push_back(other);
-    }
+    const std::vector<fs::path> live = othersIn(dir.path(), path);
     ASSERT_EQ(live.size(), 1u);
+    // Meanwhile a third save was killed at the same point.
+    ASSERT_EQ(test::runInChild([] { return true; },
+                               [&](std::string&) { DyingSave(path, {}).save(Settings{}); })
+                  .exitCode,
+              0);
+    std::vector<fs::path> killed;
+    for (const fs::path& other : othersIn(dir.path(), path)) {
+        if (other != live[0])
+            killed.push_back(other);
+    }
+    ASSERT_EQ(killed.size(), 1u);
     // As if A had been stopped for ten minutes.
     const timespec tenMinutesAgo[2] = {{std::time(nullptr) - 600, 0},
                                        {std::time(nullptr) - 600, 0}};
