@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -14,9 +13,15 @@ std::string temporaryPattern(const std::filesystem::path& target);
 // Whether a file name is one that temporaryPattern gives for the target.
 bool isSaveTemporary(const std::string& name, const std::filesystem::path& target);
 
+// Creates the save's temporary file beside the target and marks it live: an advisory lock
+// (flock) on it that lasts while the descriptor, or a duplicate of it, stays open, and ends
+// with the process however it ends. Returns the open descriptor and sets `path`, or -1.
+int createLiveTemporary(const std::filesystem::path& target, std::string& path);
+
 // Removes what killed saves left beside the target: regular files of that exact name pattern,
-// owned by this user, unchanged for at least olderThan, so that another instance's save in
-// progress keeps its file. Whatever cannot be removed stays; the save goes on.
-void removeStaleTemporaries(const std::filesystem::path& target, std::chrono::seconds olderThan);
+// owned by this user, that no live save holds, whatever their age; another instance's save in
+// progress keeps its file however long it takes. Whatever cannot be removed stays; the save
+// goes on.
+void removeStaleTemporaries(const std::filesystem::path& target);
 
 } // namespace zorvik

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -144,10 +143,6 @@ void keepOwner(int fd, const struct stat& old) {
     [[maybe_unused]] const int refused = ::fchown(fd, old.st_uid, old.st_gid);
 }
 
-// How long a temporary file must lie unchanged before a save takes it for one a killed save
-// left. A save in progress writes its file in milliseconds; the margin covers a slow flush.
-constexpr std::chrono::seconds StaleAfter{60};
-
 } // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path, ErrorReport report)
@@ -157,17 +152,27 @@ std::filesystem::path SettingsFile::defaultPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return std::filesystem::path(config) / FileName;
+    // A home that is no absolute path is none: the file would land in whatever folder the
+    // game was started from.
     const char* home = std::getenv("HOME");
-    if (!home || !home[0]) {
+    if (!home || home[0] != '/') {
         const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
+        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
     }
-    std::filesystem::path base = home ? std::filesystem::path(home) : std::filesystem::path();
-    return base / ".config" / FileName;
+    if (!home)
+        return {};
+    return std::filesystem::path(home) / ".config" / FileName;
 }
 
 void SettingsFile::load(Settings& settings) {
     settings = Settings{};
+    if (!hasPlace()) {
+        // No home: the folder cannot be made, the defaults stand and the save is refused.
+        if (report_)
+            report_(ioErrorText(EACCES));
+        readSettings(IniFile::parse(std::string()), settings, report_);
+        return;
+    }
     const FileTarget target = findTarget(path_);
     int error = 0;
     std::optional<std::string> bytes;
@@ -202,6 +207,11 @@ void SettingsFile::load(Settings& settings) {
 }
 
 void SettingsFile::save(const Settings& settings) {
+    if (!hasPlace()) {
+        if (report_)
+            report_(std::string("Unable to write to ") + FileName);
+        return;
+    }
     // A link stays a link: what it leads to is written, or made when it is not there yet.
     const FileTarget target = findTarget(path_);
     // Writing over a file that could not be read whole would lose the lines it keeps for
@@ -221,7 +231,7 @@ void SettingsFile::save(const Settings& settings) {
                       : replaceFile(target.path, ini.bytes());
     }
     if (!written && report_)
-        report_("Unable to write to " + path_.filename().string());
+        report_(std::string("Unable to write to ") + FileName);
 }
 
 bool SettingsFile::beforeReplace(const std::filesystem::path&) {
@@ -229,18 +239,23 @@ bool SettingsFile::beforeReplace(const std::filesystem::path&) {
 }
 
 bool SettingsFile::replaceFile(const std::filesystem::path& target, const std::string& bytes) {
-    removeStaleTemporaries(target, StaleAfter);
+    removeStaleTemporaries(target);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // A rename would replace even a read-only file; such a file is refused.
     if (existed && ::access(target.c_str(), W_OK) != 0)
         return false;
 
-    std::string pattern = temporaryPattern(target);
-    Descriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
+    std::string name;
+    Descriptor file(createLiveTemporary(target, name));
     if (file.get() < 0)
         return false;
-    TemporaryFile temporary{std::filesystem::path(pattern)};
+    // The live mark lasts until the rename is done: another instance's save leaves the file
+    // alone however long this one takes. The duplicate holds it once the file is closed.
+    const Descriptor live(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+    TemporaryFile temporary{std::filesystem::path(name)};
+    if (live.get() < 0)
+        return false;
 
     const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::fchmod(file.get(), mode) != 0)

@@ -7,11 +7,19 @@
 #include "tests/e2e/saved_settings.h"
 #include "tests/e2e/sound_recorder.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 
 namespace zorvik::e2e {
 namespace {
@@ -617,6 +625,83 @@ INSTANTIATE_TEST_SUITE_P(KeysOrMouse, ErrorBoxOnScreen, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Mouse" : "Keys";
                          });
+
+// A sound server that takes the connection and never answers (a socket that listens and
+// never accepts): after a pair's cue, Alt+F4 saves the settings and the process ends at once,
+// not when the sound library gives up half a minute later.
+TEST_F(GameOnScreen, WithASoundServerThatNeverAnswersTheGameEndsRightAfterItsSave) {
+    QTemporaryDir folder;
+    const QByteArray socketPath = QFile::encodeName(folder.filePath("silent-server"));
+    const int silent = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(socketPath.size()), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    qputenv("PULSE_SERVER", "unix:" + socketPath);
+    const QByteArray prepared = "[Sound]\r\nActive=1\r\n";
+    launch(prepared);
+    qunsetenv("PULSE_SERVER");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Turns cards until a pair is found: its cue goes to the silent server.
+    std::array<std::optional<QImage>, CellCount> seen;
+    bool found = false;
+    for (int a = 0; a < CellCount && !found; ++a) {
+        if (seen[a]) {
+            continue;
+        }
+        const auto faceA = turnUp(cellAt(a));
+        ASSERT_TRUE(faceA) << "card " << a << " did not turn face up";
+        seen[a] = faceA;
+        int b = -1;
+        for (int i = 0; i < CellCount && b < 0; ++i) {
+            if (i != a && seen[i] == faceA) {
+                b = i;
+            }
+        }
+        for (int i = a + 1; i < CellCount && b < 0; ++i) {
+            if (!seen[i]) {
+                b = i;
+            }
+        }
+        ASSERT_GE(b, 0);
+        const auto faceB = turnUp(cellAt(b));
+        ASSERT_TRUE(faceB) << "card " << b << " did not turn face up";
+        seen[b] = faceB;
+        found = *faceA == *faceB;
+        desktop.click(board->centre(cellAt(a)), 3);
+        ASSERT_TRUE(cellsLook({cellAt(a), cellAt(b)}, found ? Look::Empty : Look::Back));
+    }
+    ASSERT_TRUE(found) << "no pair on the whole board";
+    std::this_thread::sleep_for(300ms); // the cue's worker now waits on the server
+
+    ASSERT_TRUE(desktop.focus(mainWindow)) << "the main window does not take the keyboard";
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point closed = Clock::now();
+    desktop.key("alt+F4");
+    std::optional<Clock::time_point> saved;
+    while (game->running() && Clock::now() - closed < 40s) {
+        if (!saved && game->savedSettings() != prepared) {
+            saved = Clock::now();
+        }
+        game->waitForExit(5ms);
+    }
+    const Clock::time_point ended = Clock::now();
+    ::close(silent);
+    ASSERT_FALSE(game->running()) << "the game still runs 40 s after Alt+F4";
+    ASSERT_TRUE(saved) << "the game ended without its save";
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    std::printf("e2e: saved %.3f s after Alt+F4, ended %.3f s after the save\n",
+                seconds(*saved - closed), seconds(ended - *saved));
+    EXPECT_LT(ended - *saved, 1s) << "the game lived on " << seconds(ended - *saved)
+                                  << " s after its save";
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(SavedSettings(*game->savedSettings()).value("Sound", "Active"), "1");
+}
 
 } // namespace
 } // namespace zorvik::e2e

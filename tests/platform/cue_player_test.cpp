@@ -25,7 +25,8 @@ public:
     StderrCapture() {
         std::fflush(stderr);
         saved_ = ::dup(STDERR_FILENO);
-        const int file = ::open(file_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int file =
+            ::open(file_.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(file, STDERR_FILENO);
         ::close(file);
     }
@@ -86,7 +87,37 @@ private:
     QString previous_ = QDir::currentPath();
 };
 
+// A socket that takes the connection and never answers: the worker waits on it for as long
+// as the test holds it, however fast or loaded the machine.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& socket) { listening_ = server_.listen(socket); }
+    bool listening() const { return listening_; }
+    // Waits for the player's connection and keeps it, unanswered.
+    bool takeConnection() {
+        if (!server_.waitForNewConnection(20000)) {
+            return false;
+        }
+        connection_.reset(server_.nextPendingConnection());
+        return connection_ != nullptr;
+    }
+    void close() {
+        if (connection_) {
+            connection_->abort();
+        }
+        server_.close();
+    }
+
+private:
+    QLocalServer server_;
+    std::unique_ptr<QLocalSocket> connection_;
+    bool listening_ = false;
+};
+
 TEST_F(CuePlayerTest, MissingFileRingsTheBellAtOnceAndStopsTheCueSounding) {
+    SilentServer server(cues_.filePath("silent-server"));
+    ASSERT_TRUE(server.listening());
+    serverFor(cues_.filePath("silent-server"));
     makePlayer();
     player_->play("NoSuchCue.wav");
     EXPECT_EQ(bells_, 1);
@@ -98,8 +129,11 @@ TEST_F(CuePlayerTest, MissingFileRingsTheBellAtOnceAndStopsTheCueSounding) {
 
     player_->play("Pop1.wav");
     EXPECT_TRUE(player_->working());
+    ASSERT_TRUE(server.takeConnection());
     player_->play("NoSuchCue.wav");
     EXPECT_EQ(bells_, 3);
+    EXPECT_TRUE(player_->working()) << "the worker is still there to stop what sounds";
+    server.close();
     EXPECT_TRUE(workerEnds());
     QTest::qWait(50);
     EXPECT_EQ(bells_, 3) << "Pop1.wav itself is a sound: no bell for it";
@@ -112,7 +146,7 @@ TEST_F(CuePlayerTest, FileThatIsNoSoundRingsTheBellAndADamagedOneNeverCrashes) {
     QByteArray hugeCount = wav;
     hugeCount.replace(40, 4, "\xff\xff\xff\x7f"); // the data chunk claims 2 GB
     QByteArray noFormat = wav;
-    noFormat.replace(12, 4, "junk");              // no "fmt " chunk
+    noFormat.replace(12, 4, "junk"); // no "fmt " chunk
     const struct {
         const char* name;
         QByteArray bytes;
@@ -163,16 +197,13 @@ TEST_F(CuePlayerTest, WithoutAServerManyCuesAreSilentWithOneLineOnStderr) {
 }
 
 TEST_F(CuePlayerTest, PlayReturnsWhileTheServerKeepsTheWorkerWaiting) {
-    // A socket that takes the connection and never answers.
-    QLocalServer server;
-    const QString socket = cues_.filePath("silent-server");
-    ASSERT_TRUE(server.listen(socket));
-    serverFor(socket);
+    SilentServer server(cues_.filePath("silent-server"));
+    ASSERT_TRUE(server.listening());
+    serverFor(cues_.filePath("silent-server"));
     StderrCapture capture;
     makePlayer();
     player_->play("Pop1.wav");
-    ASSERT_TRUE(server.waitForNewConnection(20000)) << "the worker never tried the server";
-    std::unique_ptr<QLocalSocket> connection(server.nextPendingConnection());
+    ASSERT_TRUE(server.takeConnection()) << "the worker never tried the server";
     // The worker waits for the server's answer; the GUI thread goes on handing cues over.
     for (int i = 0; i < 5; ++i) {
         player_->play("Pop1.wav");
@@ -180,11 +211,30 @@ TEST_F(CuePlayerTest, PlayReturnsWhileTheServerKeepsTheWorkerWaiting) {
     }
     EXPECT_EQ(bells_, 5);
     EXPECT_TRUE(player_->working());
-    connection->abort();
     server.close();
     EXPECT_TRUE(workerEnds());
     player_.reset();
     EXPECT_LE(capture.restore().count('\n'), 1);
+}
+
+// The game ends by destroying its player right after its save. A server that took the
+// connection and never answers must not hold the program: the player's end cuts the worker's
+// wait short at once, instead of at the sound library's own timeout half a minute later.
+TEST_F(CuePlayerTest, ThePlayersEndDoesNotWaitForAServerThatNeverAnswers) {
+    SilentServer server(cues_.filePath("silent-server"));
+    ASSERT_TRUE(server.listening());
+    serverFor(cues_.filePath("silent-server"));
+    StderrCapture capture;
+    player_ = std::make_unique<PulseCuePlayer>([this] { ++bells_; });
+    player_->play("Pop1.wav");
+    ASSERT_TRUE(server.takeConnection()) << "the worker never tried the server";
+    QTest::qWait(200); // the worker is deep in its wait for the answer
+    ASSERT_TRUE(player_->working());
+    const auto from = std::chrono::steady_clock::now();
+    player_.reset();
+    const auto took = std::chrono::steady_clock::now() - from;
+    EXPECT_LT(took, 1s) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_EQ(capture.restore().toStdString(), "") << "the end is no failure of the sound";
 }
 
 } // namespace

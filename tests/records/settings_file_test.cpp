@@ -1,7 +1,7 @@
 #include "records/settings_file.h"
 #include "records/settings_ini.h"
 
-#include "as_nobody.h"
+#include "test_user.h"
 
 #include <gtest/gtest.h>
 
@@ -295,14 +295,14 @@ TEST(SettingsFile, AReadOnlyFileOrFolderIsRefusedAndLeftUntouched) {
         writeFile(path, old);
         if (readOnlyFile) {
             // The user owns the folder, so only the file's own mode refuses the write.
-            ASSERT_EQ(::chown(folder.c_str(), test::NobodyId, test::NobodyId), 0);
+            ASSERT_TRUE(test::giveToTestUser(folder));
             ::chmod(path.c_str(), 0444);
         } else {
             // The user owns a writable file in a folder it may only read.
-            ASSERT_EQ(::chown(path.c_str(), test::NobodyId, test::NobodyId), 0);
+            ASSERT_TRUE(test::giveToTestUser(path));
             ::chmod(folder.c_str(), 0555);
         }
-        const test::ChildOutcome outcome = test::runAsNobody([&](std::string& output) {
+        const test::ChildOutcome outcome = test::runAsTestUser([&](std::string& output) {
             SettingsFile file(path, [&](const std::string& message) { output += message; });
             Settings settings;
             file.load(settings);
@@ -322,9 +322,9 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotOverwritten) {
     TempDir dir;
     const auto path = dir.path() / "Zorvik.ini";
     writeFile(path, old);
-    ASSERT_EQ(::chown(path.c_str(), test::NobodyId, test::NobodyId), 0);
+    ASSERT_TRUE(test::giveToTestUser(path));
     ::chmod(path.c_str(), 0200);
-    const test::ChildOutcome outcome = test::runAsNobody([&](std::string& output) {
+    const test::ChildOutcome outcome = test::runAsTestUser([&](std::string& output) {
         SettingsFile file(path, [&](const std::string& message) { output += message + "|"; });
         Settings settings;
         file.load(settings);
@@ -334,6 +334,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotOverwritten) {
     });
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output, "Unable to write to Zorvik.ini|");
+    ::chmod(path.c_str(), 0600); // for the test's own look, as an ordinary user too
     EXPECT_EQ(readFile(path), old);
 }
 
@@ -342,7 +343,7 @@ TEST(SettingsFile, AnEmptyFileThatCannotBeCreatedIsAnIoErrorAndDefaultsFollow) {
     const auto folder = dir.path() / "config";
     std::filesystem::create_directory(folder);
     ::chmod(folder.c_str(), 0555);
-    const test::ChildOutcome outcome = test::runAsNobody([&](std::string& output) {
+    const test::ChildOutcome outcome = test::runAsTestUser([&](std::string& output) {
         SettingsFile file(folder / "Zorvik.ini",
                           [&](const std::string& message) { output += message + "|"; });
         Settings settings;
@@ -368,6 +369,11 @@ TEST(SettingsFile, ThePathFollowsTheUsersConfigurationFolder) {
     EXPECT_EQ(SettingsFile::defaultPath(), "/home/ann/.config/Zorvik.ini");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(SettingsFile::defaultPath(), "/home/ann/.config/Zorvik.ini");
+    // A relative folder is no place: the file would land wherever the game was started.
+    ::setenv("XDG_CONFIG_HOME", "cfg", 1);
+    ::setenv("HOME", "ann", 1);
+    const std::filesystem::path fromPasswordFile = SettingsFile::defaultPath();
+    EXPECT_TRUE(fromPasswordFile.empty() || fromPasswordFile.is_absolute()) << fromPasswordFile;
 
     savedConfig ? ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
     savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");

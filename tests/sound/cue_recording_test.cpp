@@ -94,6 +94,7 @@ protected:
             ASSERT_TRUE(writeToneFile(cues_.path(), tone)) << tone.name.toStdString();
         }
         ASSERT_TRUE(writeToneFile(cues_.path(), longTone_));
+        ASSERT_TRUE(writeToneFile(cues_.path(), cutTone_));
         ASSERT_TRUE(QFile::copy(ZORVIK_SOURCE_DATA_DIR "/Pop1.wav", cues_.filePath("Pop1.wav")));
         ASSERT_TRUE(QDir::setCurrent(cues_.path()));
         ASSERT_TRUE(recorder_.start()) << recorder_.error().toStdString();
@@ -117,8 +118,8 @@ protected:
             played.push_back(Clock::now());
             player_->play(names[i]);
         }
-        pumpUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(tail)));
+        pumpUntil(Clock::now() +
+                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(tail)));
         recording_ = recorder_.stop();
         std::vector<double> moments;
         for (const Clock::time_point moment : played) {
@@ -141,6 +142,8 @@ protected:
     const std::vector<ToneFile> kinds_ = toneFileKinds();
     // As long as seven cues at their shortest spacing, at the 16-bit file's frequency.
     const ToneFile longTone_{"tone-long.wav", kinds_[0].format, 44100, 1, 440, 1.5};
+    // A short cue in the long one's format, at the float file's frequency.
+    const ToneFile cutTone_{"tone-cut.wav", kinds_[0].format, 44100, 1, kinds_[2].hz, 0.2};
     std::unique_ptr<CuePlayer> player_;
     Recording recording_;
 
@@ -200,9 +203,10 @@ TEST_F(CueRecordingTest, FiftyCuesAtSpacingsFromAThirdOfASecondToOneAndAHalfAreA
 }
 
 TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
-    // A long cue cut after 0.4 s by a short one; later six short cues 50 ms apart, each
-    // cutting off the one before.
-    std::vector<QString> names{longTone_.name, kinds_[3].name};
+    // A long cue cut after 0.4 s by a short one of the same format, so that the stream stays
+    // and what it holds must be dropped; later six short cues 50 ms apart, each of another
+    // format than the one it cuts off.
+    std::vector<QString> names{longTone_.name, cutTone_.name};
     std::vector<double> at{0, 0.4};
     for (int i = 0; i < 6; ++i) {
         names.push_back(kinds_[i % 2 == 0 ? 2 : 4].name);
@@ -217,10 +221,13 @@ TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
     const std::vector<TonePart> first = clearParts(sounds[0]);
     ASSERT_EQ(first.size(), 2u) << describe(sounds);
     EXPECT_EQ(first[0].tone, 0);
-    EXPECT_EQ(first[1].tone, 3);
+    EXPECT_EQ(first[1].tone, 2);
     EXPECT_NEAR(first[1].start - first[0].start, played[1] - played[0], 0.1) << describe(sounds);
     EXPECT_GT(first[1].end - first[1].start, 0.15) << describe(sounds);
     EXPECT_LT(sounds[0].length(), 0.4 + 0.2 + 0.15) << "the long cue was not cut off";
+    // What the server still held of the long cue is dropped: the long tone sounds as long as
+    // between the two plays, both late by the same latency, not up to 100 ms more.
+    EXPECT_LT(first[0].end - first[0].start, played[1] - played[0] + 0.03) << describe(sounds);
 
     // The burst: the tones alternate as asked, and the last plays whole right after its play().
     const std::vector<TonePart> burst = clearParts(sounds[1]);
@@ -235,6 +242,20 @@ TEST_F(CueRecordingTest, ANewCueCutsOffTheOneSoundingAtOnce) {
     EXPECT_LT(sounds[1].length(), played.back() - played[2] + 0.2 + 0.15) << describe(sounds);
 }
 
+// A cue whose file has gone missing rings the bell in its place, and cuts off the cue that
+// sounds as a new cue would: nothing of the old one is heard after it.
+TEST_F(CueRecordingTest, AMissingFileStopsTheCueThatSounds) {
+    int bells = 0;
+    player_ = std::make_unique<PulseCuePlayer>([&bells] { ++bells; });
+    const std::vector<double> played = playAt({longTone_.name, "NoSuchCue.wav"}, {0, 0.4}, 0.8);
+    const std::vector<HeardSound> sounds = findSounds(recording_, tonesHz());
+    ASSERT_EQ(sounds.size(), 1u) << describe(sounds);
+    EXPECT_EQ(mainTone(sounds[0]), 0);
+    EXPECT_LT(sounds[0].length(), played[1] - played[0] + 0.03)
+        << "the cue sounded on after the missing one" << describe(sounds);
+    EXPECT_EQ(bells, 1);
+}
+
 // The streams the server holds for its clients: one line each.
 int serverStreams(const PulseServer& server) {
     QProcess pactl;
@@ -246,17 +267,28 @@ int serverStreams(const PulseServer& server) {
     return int(pactl.readAllStandardOutput().count('\n'));
 }
 
+// The player as the game makes it: after a cue its stream stays open a few seconds, so that
+// the next pair's cue starts at once, and then it is closed and its thread ends, so that an
+// idle game holds neither; the next cue after that is heard all the same.
 TEST_F(CueRecordingTest, AnIdlePlayerHoldsNoThreadAndNoStreamAndItsNextCueIsHeard) {
-    PulseCuePlayer cues([] {}, 300ms);
+    PulseCuePlayer cues([] {});
     EXPECT_FALSE(cues.working());
     EXPECT_EQ(serverStreams(server_), 0);
     std::vector<Clock::time_point> played{Clock::now()};
     cues.play(kinds_[0].name);
     EXPECT_TRUE(cues.working());
     EXPECT_TRUE(QTest::qWaitFor([&] { return serverStreams(server_) == 1; }, 10000));
-    // The cue ends, the stream is kept open a while, then closed, and the worker goes.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !cues.working(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return serverStreams(server_) == 0; }, 10000));
+    // Two seconds on, long after the cue's end, the stream is still there.
+    pumpUntil(played[0] + 2s);
+    EXPECT_TRUE(cues.working());
+    EXPECT_EQ(serverStreams(server_), 1);
+    // Some seconds later, not minutes, it is closed and the worker is gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cues.working(); }, 10000))
+        << "the worker still runs 12 s after the cue";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serverStreams(server_) == 0; }, 10000))
+        << "the stream is still open long after the cue";
+    const double idleClose = secondsBetween(played[0], Clock::now());
+    EXPECT_GT(idleClose, 2.5);
     played.push_back(Clock::now());
     cues.play(kinds_[1].name);
     pumpUntil(Clock::now() + 600ms);

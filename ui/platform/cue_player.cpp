@@ -28,8 +28,8 @@ PulseCuePlayer::~PulseCuePlayer() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
         latest_.fetch_add(1); // the cue being written stops at its next piece
+        wakeWorker();
     }
-    wake_.notify_one();
     if (worker_.joinable()) {
         worker_.join();
     }
@@ -46,7 +46,7 @@ void PulseCuePlayer::play(const QString& bareFileName) {
     }
     pending_ = Request{QFile::encodeName(path).toStdString(), latest_.fetch_add(1) + 1};
     if (running_) {
-        wake_.notify_one();
+        wakeWorker();
         return;
     }
     // A worker that has left its loop has nothing left to do but return.
@@ -57,20 +57,29 @@ void PulseCuePlayer::play(const QString& bareFileName) {
     worker_ = std::thread(&PulseCuePlayer::work, this);
 }
 
+void PulseCuePlayer::wakeWorker() {
+    wake_.notify_one();
+    if (loop_) {
+        loop_->wake();
+    }
+}
+
 bool PulseCuePlayer::working() const {
     const std::lock_guard lock(mutex_);
     return running_;
 }
 
 void PulseCuePlayer::work() {
-    std::optional<PulseStream> stream;
+    const PulseLoop loop;
+    std::optional<PulseStream> stream; // goes before its loop
     std::unique_lock lock(mutex_);
+    loop_ = &loop;
     while (!stopping_) {
         if (pending_) {
             const Request request = std::move(*pending_);
             pending_.reset();
             lock.unlock();
-            playOne(request, stream);
+            playOne(request, loop, stream);
             lock.lock();
         } else if (stream) {
             if (!wake_.wait_for(lock, keepOpen_, [this] { return pending_ || stopping_; })) {
@@ -83,14 +92,18 @@ void PulseCuePlayer::work() {
         }
     }
     running_ = false;
+    loop_ = nullptr;
     lock.unlock();
     // Only when stopping can a stream still be open here; it goes with the thread.
 }
 
-void PulseCuePlayer::playOne(const Request& request, std::optional<PulseStream>& stream) {
+void PulseCuePlayer::playOne(const Request& request, const PulseLoop& loop,
+                             std::optional<PulseStream>& stream) {
+    const auto quitting = [this] { return stopping_.load(); };
+    const auto cutOff = [this, &request] { return stopping_.load() || superseded(request.serial); };
     // What is left of the cue before goes first, whatever comes next.
     if (stream) {
-        stream->flush();
+        stream->flush(quitting);
     }
     if (request.path.empty()) {
         return;
@@ -106,9 +119,12 @@ void PulseCuePlayer::playOne(const Request& request, std::optional<PulseStream>&
     }
     if (!stream) {
         std::string error;
-        stream = PulseStream::open(clientName_, file->rate(), file->channels(), error);
+        stream =
+            PulseStream::open(loop, clientName_, file->rate(), file->channels(), quitting, error);
         if (!stream) {
-            reportOnce(error);
+            if (!stopping_) {
+                reportOnce(error);
+            }
             return;
         }
     }
@@ -125,7 +141,11 @@ void PulseCuePlayer::playOne(const Request& request, std::optional<PulseStream>&
         // holds one whole piece, so even a cue shorter than that is heard.
         std::fill(piece.begin() + std::ptrdiff_t(got), piece.end(), 0.0f);
         std::string error;
-        if (!stream->write(piece, error)) {
+        const PulseStream::Write written = stream->write(piece, cutOff, error);
+        if (written == PulseStream::Write::Interrupted) {
+            return; // the next cue, or the end, flushes what was written
+        }
+        if (written == PulseStream::Write::Failed) {
             reportOnce(error);
             stream.reset();
             return;

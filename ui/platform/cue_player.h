@@ -16,6 +16,7 @@
 
 namespace zorvik {
 
+class PulseLoop;
 class PulseStream;
 
 // Plays one sound cue by its bare file name ("Pop1.wav"), asynchronously. Whether cues are
@@ -34,14 +35,20 @@ public:
 // play() only looks the file up and hands it to a worker thread, which reads the file, opens
 // a stream to the server and writes the cue in 10 ms pieces, looking for a newer cue between
 // them. The stream stays open for `keepOpen` after a cue, so the next one starts at once; then
-// it is closed and the worker ends, so an idle game holds no thread and no stream.
+// it is closed and the worker ends, so an idle game holds no thread and no stream. Every wait
+// of the worker's on the server has a deadline and is cut short by the player's end: however
+// the server behaves, destroying the player takes no longer than closing a socket.
 class PulseCuePlayer final : public QObject, public CuePlayer {
     Q_OBJECT
 public:
     using Bell = std::function<void()>;
 
+    // How long the stream stays open after a cue: a few seconds, since one pair is found
+    // after another that quickly in a brisk game.
+    static constexpr std::chrono::milliseconds DefaultKeepOpen = std::chrono::seconds(3);
+
     explicit PulseCuePlayer(Bell bell = defaultBell(),
-                            std::chrono::milliseconds keepOpen = std::chrono::seconds(3));
+                            std::chrono::milliseconds keepOpen = DefaultKeepOpen);
     ~PulseCuePlayer() override;
     PulseCuePlayer(const PulseCuePlayer&) = delete;
     PulseCuePlayer& operator=(const PulseCuePlayer&) = delete;
@@ -60,8 +67,10 @@ private:
     };
 
     void work();
-    void playOne(const Request& request, std::optional<PulseStream>& stream);
+    void playOne(const Request& request, const PulseLoop& loop, std::optional<PulseStream>& stream);
     bool superseded(std::uint64_t serial) const { return latest_.load() != serial; }
+    // Wakes the worker wherever it waits; mutex_ held.
+    void wakeWorker();
     void ringBell();
     void reportOnce(const std::string& reason);
 
@@ -71,9 +80,10 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<Request> pending_; // guarded by mutex_
-    bool running_ = false;           // guarded by mutex_: the worker is in its loop
-    bool stopping_ = false;          // guarded by mutex_
+    std::optional<Request> pending_;    // guarded by mutex_
+    bool running_ = false;              // guarded by mutex_: the worker is in its loop
+    std::atomic<bool> stopping_{false}; // set under mutex_, read by the worker's waits
+    const PulseLoop* loop_ = nullptr;   // guarded by mutex_: the worker's while it runs
     std::atomic<std::uint64_t> latest_{0};
     // Touched by one worker at a time; each is joined before the next starts.
     bool reported_ = false;
