@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sched.h>
 #include <stdexcept>
@@ -21,6 +22,12 @@
 namespace zorvik::test {
 
 inline constexpr uid_t NobodyId = 65534;
+
+// The tests that drop to another user, mount a folder or make device nodes need root; a build
+// as an ordinary user (the Debian package's) skips them.
+#define ZORVIK_SKIP_UNLESS_ROOT()                                                                  \
+    if (::geteuid() != 0)                                                                          \
+    GTEST_SKIP() << "needs root: it drops to another user or mounts a folder of its own"
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -197,6 +197,7 @@ const TargetCase TargetCases[] = {
 class SettingsFileTarget : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(SettingsFileTarget, IsWrittenThroughLinksAndNeverReplacedUnlessARegularFile) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     const TargetCase& c = GetParam();
     TempDir dir;
     // Every case runs on a tmpfs of its own, so the device nodes are the test's alone.
@@ -232,6 +233,7 @@ TEST(FileTarget, AChainLongerThanTheSystemAllowsIsALoop) {
 // What the folder of a first start holds when the settings cannot be made: the folder's own
 // error is shown at start, the save is refused, and nothing is left behind.
 TEST(SettingsFile, AFolderThatCannotBeMadeShowsItsOwnError) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     struct Case {
         const char* name;
         std::function<bool(const fs::path& root)> prepare;  // as root, in the child
@@ -291,6 +293,7 @@ TEST(IoError, EachCodeShowsItsText) {
 // save removes it, and only it: never a file of the user's, another user's, or one that a save
 // of another instance may still be writing.
 TEST(SettingsFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     TempDir dir;
     const fs::path path = dir.path() / "Zorvik.ini";
     writeFile(path, Mine);

@@ -286,6 +286,7 @@ TEST(SettingsFile, AFailureBeforeTheRenameLeavesTheOldFileWhole) {
 }
 
 TEST(SettingsFile, AReadOnlyFileOrFolderIsRefusedAndLeftUntouched) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     const std::string old = "[Deck]\nCurrent=Red\n";
     for (bool readOnlyFile : {true, false}) {
         TempDir dir;
@@ -317,6 +318,7 @@ TEST(SettingsFile, AReadOnlyFileOrFolderIsRefusedAndLeftUntouched) {
 }
 
 TEST(SettingsFile, AFileThatCannotBeReadIsNotOverwritten) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     // Writable but unreadable: saving over it would lose every line the program does not know.
     const std::string old = "[Mine]\nKeep=this\n[Deck]\nCurrent=Red\n";
     TempDir dir;
@@ -338,6 +340,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotOverwritten) {
 }
 
 TEST(SettingsFile, AnEmptyFileThatCannotBeCreatedIsAnIoErrorAndDefaultsFollow) {
+    ZORVIK_SKIP_UNLESS_ROOT();
     TempDir dir;
     const auto folder = dir.path() / "config";
     std::filesystem::create_directory(folder);
