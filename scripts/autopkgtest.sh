@@ -14,7 +14,8 @@ changes=$(realpath "${1:?usage: $0 <.changes> [cache folder]}")
 cache=$(realpath -m "${2:-$REPO/build-deb/autopkgtest}")
 MIRROR="${ZORVIK_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
-[ "$(id -u)" -eq 0 ] || { echo "$0: run as root (debootstrap and chroot)" >&2; exit 2; }
+# 77: not run (CTest's skip).
+[ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap and chroot); not run" >&2; exit 77; }
 for tool in debootstrap autopkgtest unshare; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
 done
