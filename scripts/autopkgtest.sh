@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the package's autopkgtest (debian/tests) in a throwaway Debian 12 root, never on this
 # machine's own system: a minimal root made by debootstrap with the tests' dependencies is kept
-# as a base in the cache folder, copied for each run and removed after it. The copy gets /proc,
-# /dev and a /dev/shm of its own in a private mount namespace, so nothing stays mounted.
+# as a base in the cache folder; each run writes to an overlay on it, removed after the run.
+# Its mounts (the overlay, /proc, /dev and a /dev/shm of its own) live in a private mount
+# namespace, so nothing stays mounted.
 # Needs root, debootstrap, autopkgtest and Debian's mirror.
 # Usage: sudo scripts/autopkgtest.sh <.changes> [cache folder]   (default build-deb/autopkgtest)
 # Prints autopkgtest's summary; the whole log is <cache>/autopkgtest.log.
@@ -42,23 +43,28 @@ if [ "$(cat "$base.stamp" 2>/dev/null)" != "$stamp" ]; then
     echo "$stamp" >"$base.stamp"
 fi
 
-# The run's own copy.
+# The run's own root: the base under an overlay whose upper layer is thrown away, or a copy
+# of it where overlays cannot be mounted.
 run=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf "$run"' EXIT
-cp -a "$base/." "$run/"
-cp /etc/resolv.conf "$run/etc/resolv.conf"
+mkdir "$run/upper" "$run/work" "$run/root"
 
-echo "== autopkgtest $(basename "$changes") in a copy of $base"
+rm -f "$cache/summary"
+echo "== autopkgtest $(basename "$changes") on $base"
 status=0
 unshare --mount --propagation private -- sh -c '
-    run=$1 cache=$2; shift 2
-    mount -t proc proc "$run/proc" &&
-    mount --rbind /dev "$run/dev" &&
-    mount -t tmpfs -o mode=1777 tmpfs "$run/dev/shm" &&
-    mount --bind "$cache/archives" "$run/var/cache/apt/archives" &&
-    exec autopkgtest "$@"' sh "$run" "$cache" \
+    base=$1 run=$2 cache=$3; shift 3
+    root=$run/root
+    mount -t overlay overlay -o "lowerdir=$base,upperdir=$run/upper,workdir=$run/work" "$root" ||
+        cp -a "$base/." "$root/" || exit 1
+    cp /etc/resolv.conf "$root/etc/resolv.conf" &&
+    mount -t proc proc "$root/proc" &&
+    mount --rbind /dev "$root/dev" &&
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm" &&
+    mount --bind "$cache/archives" "$root/var/cache/apt/archives" &&
+    exec autopkgtest "$@" -- chroot "$root"' sh "$base" "$run" "$cache" \
     --setup-commands='apt-get update -q' --summary-file="$cache/summary" \
-    "$changes" -- chroot "$run" >"$cache/autopkgtest.log" 2>&1 || status=$?
+    "$changes" >"$cache/autopkgtest.log" 2>&1 || status=$?
 cat "$cache/summary" 2>/dev/null || tail -n 40 "$cache/autopkgtest.log"
 if [ "$status" -ne 0 ]; then
     echo "autopkgtest exit status $status; the whole log is $cache/autopkgtest.log" >&2
