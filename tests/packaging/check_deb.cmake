@@ -1,19 +1,13 @@
-# Builds the Debian package with scripts/build-deb.sh into OUT/build and checks it as a Debian
-# maintainer would: its name and control fields, that its files lie where Debian wants them
-# and where the program looks, and that lintian (every tag, pedantic ones included),
-# desktop-file-validate and appstreamcli have nothing to say about it.
+# Checks the binary package that dpkg-buildpackage left in OUT as a Debian maintainer would:
+# its name and control fields, that it holds exactly the files and folders of FILES (mode and
+# path), and that desktop-file-validate and appstreamcli have nothing to say about its desktop
+# entry and metainfo, and that the program looks for its data where the package puts it.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ZORVIK_DEB_BUILD_DIR=${OUT}/build ZORVIK_JOBS=4
-                        ${ROOT}/scripts/build-deb.sh
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "scripts/build-deb.sh failed:\n${output}")
-endif()
-file(GLOB debs ${OUT}/build/*.deb)
+file(GLOB debs ${OUT}/zorvik_*.deb)
 list(LENGTH debs count)
 if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one .deb in ${OUT}/build, found: ${debs}")
+  message(FATAL_ERROR "expected one zorvik .deb in ${OUT}, found: ${debs}")
 endif()
 get_filename_component(deb_name ${debs} NAME)
 
@@ -23,7 +17,7 @@ macro(fail text)
 endmacro()
 
 execute_process(COMMAND ${DPKG_DEB} --field ${debs} Package Version Section Priority Depends
-                        Maintainer Homepage
+                        Recommends Maintainer Homepage
                 OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${DPKG_DEB} --contents ${debs}
                 OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
@@ -40,8 +34,15 @@ foreach(expected "Package: zorvik\n" "Version: ${VERSION}\n" "Section: games\n"
 endforeach()
 # The libraries come from dpkg-shlibdeps; the font is named by hand.
 foreach(dependency libqt6widgets6 libpulse0 libsndfile1 fonts-dejavu-core)
-  if(NOT fields MATCHES "Depends:[^\n]*${dependency}")
+  if(NOT fields MATCHES "\nDepends:[^\n]*${dependency}")
     fail("no dependency on ${dependency}")
+  endif()
+endforeach()
+# What the game uses when it is there: a sound server, Qt's own Russian texts, the Wayland
+# plugin, and xdg-open for the maker's addresses.
+foreach(recommended "pulseaudio \\| pipewire-pulse" qt6-translations-l10n qt6-wayland xdg-utils)
+  if(NOT fields MATCHES "\nRecommends:[^\n]*${recommended}")
+    fail("does not recommend ${recommended}")
   endif()
 endforeach()
 # The cues play through the sound server, not Qt Multimedia and its codecs.
@@ -49,30 +50,19 @@ if(fields MATCHES "multimedia")
   fail("a dependency on Qt Multimedia")
 endif()
 
-set(data /usr/share/games/zorvik)
-set(expected_files /usr/games/zorvik ${data}/help.hlp ${data}/Pop1.wav ${data}/Bonus.wav
-    ${data}/Crowd.wav /usr/share/applications/zorvik.desktop
-    /usr/share/metainfo/${METAINFO_NAME} /usr/share/doc/zorvik/copyright
-    /usr/share/doc/zorvik/changelog.gz /usr/share/man/man6/zorvik.6.gz
-    /usr/share/man/ru/man6/zorvik.6.gz /usr/share/icons/hicolor/scalable/apps/zorvik.svg)
-foreach(size 16 22 24 32 48 64 128 256)
-  list(APPEND expected_files /usr/share/icons/hicolor/${size}x${size}/apps/zorvik.png)
-endforeach()
-foreach(path ${expected_files})
-  string(FIND "${contents}" " .${path}\n" at)
-  if(at EQUAL -1)
-    fail("package lacks ${path}")
-  endif()
-endforeach()
-
-# Lintian on the package: no tag of any level. It warns on stderr when run as root; only
-# its tags (standard output) count.
-execute_process(COMMAND ${LINTIAN} -I -E --pedantic ${debs}
-                RESULT_VARIABLE result OUTPUT_VARIABLE tags ERROR_VARIABLE lintian_errors)
-if(NOT result EQUAL 0 OR NOT tags STREQUAL "")
-  fail("lintian (exit ${result}):\n${tags}${lintian_errors}")
+# Mode and path of every entry but the top folder: a file more or less, or a changed mode,
+# is a change to what the package installs and goes into FILES with it.
+string(REGEX REPLACE "([^ \n]+) +[^ \n]+ +[^ \n]+ +[^ \n]+ +[^ \n]+ +([^\n]*)" "\\1 \\2" listed
+       "${contents}")
+string(REGEX REPLACE "^[^ \n]+ \\./\n" "" listed "${listed}")
+file(READ ${FILES} expected)
+if(NOT listed STREQUAL expected)
+  file(WRITE ${OUT}/package_files.txt "${listed}")
+  execute_process(COMMAND diff -u ${FILES} ${OUT}/package_files.txt OUTPUT_VARIABLE difference)
+  fail("its files are not those of ${FILES}:\n${difference}")
 endif()
 
+set(data /usr/share/games/zorvik)
 # The desktop entry and the metainfo as installed, and the data folder the program was
 # compiled with.
 set(tree ${OUT}/tree)

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Lintian on the .changes of a package build (the source package and every binary package),
+# with every tag shown, pedantic and experimental ones included: it must have nothing to say.
+# As root, lintian runs as nobody (it warns when run as root).
+# Usage: lintian_clean.sh <.changes>
+set -uo pipefail
+export LC_ALL=C.UTF-8
+
+changes=$1
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+tags=$("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME=/tmp LC_ALL=C.UTF-8 \
+    lintian -I -E --pedantic "$changes")
+status=$?
+if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
+    echo "lintian -I -E --pedantic $(basename "$changes") (exit $status):"
+    echo "$tags"
+    exit 1
+fi
+echo "lintian -I -E --pedantic $(basename "$changes"): no tag"
