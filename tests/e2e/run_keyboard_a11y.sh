@@ -65,6 +65,8 @@ for tries in $(seq 50); do
 done
 
 echo "a11y e2e: display $DISPLAY, logs in $work"
-/usr/bin/python3 "$here/keyboard_a11y_test.py" "$zorvik" "$work"
+# Python would otherwise coerce the POSIX locale to C.UTF-8 in the environment the game
+# inherits; its UTF-8 mode needs no change there.
+PYTHONCOERCECLOCALE=0 /usr/bin/python3 -X utf8 "$here/keyboard_a11y_test.py" "$zorvik" "$work"
 status=$?
 exit "$status"
