@@ -1,8 +1,8 @@
 // The program's entry: the splash, the windows in their order, the event loop.
-#include "ui/Main.h"
-#include "ui/application_setup.h"
 #include "records/settings_file.h"
+#include "ui/Main.h"
 #include "ui/SPLASH.h"
+#include "ui/application_setup.h"
 #include "ui/paint_trace.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
@@ -41,7 +41,8 @@ int main(int /*argc*/, char* argv[]) {
     const double windowsFrom = trace.nowMs();
     zorvik::ClockSeededRandom random; // seeded from the clock once, here
     zorvik::TimerClock clock;
-    zorvik::TMainForm mainForm({cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
+    zorvik::TMainForm mainForm(
+        {cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
     mainForm.createCompanionWindows();
     trace.mark("windows-created");
     trace.print("windows-and-deal-took", trace.nowMs() - windowsFrom);

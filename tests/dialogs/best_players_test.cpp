@@ -111,7 +111,8 @@ protected:
 };
 
 TEST_F(RecordFlow, ANewChampionOnAFreshTableTakesRankOneInRed) {
-    const ShownTable shown = enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Пётр");
+    const ShownTable shown =
+        enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Пётр");
 
     EXPECT_EQ(table.rows[0].TopName, "\xCF\xB8\xF2\xF0"); // Windows-1251
     EXPECT_EQ(table.rows[0].TopScore, "50000");
@@ -295,10 +296,14 @@ TEST_F(RecordFlow, TablePanelIsFramedOnAllFourSides) {
         QPoint at;
         QColor colour;
     } probes[] = {
-        {"outer top", {midX, 0}, dark},          {"outer left", {0, midY}, dark},
-        {"outer bottom", {midX, bottom}, light}, {"outer right", {right, midY}, light},
-        {"inner top", {midX, 1}, light},         {"inner left", {1, midY}, light},
-        {"inner bottom", {midX, bottom - 1}, dark}, {"inner right", {right - 1, midY}, dark},
+        {"outer top", {midX, 0}, dark},
+        {"outer left", {0, midY}, dark},
+        {"outer bottom", {midX, bottom}, light},
+        {"outer right", {right, midY}, light},
+        {"inner top", {midX, 1}, light},
+        {"inner left", {1, midY}, light},
+        {"inner bottom", {midX, bottom - 1}, dark},
+        {"inner right", {right - 1, midY}, dark},
         {"bottom right corner", {right, bottom}, light},
     };
     for (const auto& probe : probes) {

@@ -174,6 +174,11 @@ std::optional<WindowId> Desktop::activeWindow() const {
     return id;
 }
 
+void Desktop::moveFrame(WindowId window, QPoint topLeft) const {
+    output("wmctrl", {"-i", "-r", QString::number(window), "-e",
+                      QString("0,%1,%2,-1,-1").arg(topLeft.x()).arg(topLeft.y())});
+}
+
 bool Desktop::focus(WindowId window) const {
     if (activeWindow() == window) {
         return true;

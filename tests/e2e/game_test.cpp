@@ -123,9 +123,9 @@ bool splashOn(const QImage& screen) {
 
 class GameOnScreen : public testing::Test {
 protected:
-    void launch(const std::optional<QByteArray>& settings) {
+    void launch(const std::optional<QByteArray>& settings, const QStringList& arguments = {}) {
         game = std::make_unique<GameProcess>(settings);
-        ASSERT_TRUE(game->start()) << "the game did not start";
+        ASSERT_TRUE(game->start(arguments)) << "the game did not start";
         // The splash shows first, for at least 3.5 seconds from its creation.
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -346,24 +346,88 @@ TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
     closeWithAltF4();
 }
 
-TEST_F(GameOnScreen, ADialogIsCentredWithItsFrameTheFirstTimeItShows) {
+// A dialog's frame stands in the middle of the screen at every show: the first, and again
+// after the window manager moved it away.
+TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
     launch(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
-    // "Файл" stands over the board's left end; from its menu, two steps up from the top wrap
-    // round past "Выход" to "Средняя статистика".
+    // "Файл" stands over the board's left end; from its menu, steps up from the top wrap round
+    // past "Выход" to "Средняя статистика" (two) and "Лучшие игроки" (three).
     const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
     const QImage boardCorner = desktop.grab(underMenu);
-    desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
-    ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 5s))
-        << "the Файл menu did not open";
-    desktop.key("Up");
-    desktop.key("Up");
-    desktop.key("Return");
-    const auto stats = desktop.waitForWindow("^Статистика$", 10s);
-    ASSERT_TRUE(stats) << "the statistics window did not open";
-    expectCentredWithItsFrame(*stats, "the statistics window");
-    desktop.key("alt+F4");
-    ASSERT_TRUE(desktop.waitUntilHidden(*stats, "^Статистика$", 10s));
+    bool clicked = false;
+    const auto openFromFileMenu = [&](int ups) {
+        ASSERT_TRUE(desktop.focus(mainWindow));
+        // Clicked the first time, then opened with its mnemonic (the pointer stays where it
+        // was, and xdotool's synchronous move to the same place would wait in vain).
+        if (!clicked) {
+            desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
+            clicked = true;
+        } else {
+            desktop.key("alt+Cyrillic_ef");
+        }
+        ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 5s))
+            << "the Файл menu did not open";
+        for (int i = 0; i < ups; ++i) {
+            desktop.key("Up");
+        }
+        desktop.key("Return");
+    };
+    const struct {
+        const char* what;
+        QString title;
+        int ups;
+    } dialogs[] = {{"the statistics window", "^Статистика$", 2},
+                   {"the best-players table", BestPlayersTitle, 3}};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        for (const bool moved : {false, true}) {
+            openFromFileMenu(dialog.ups);
+            ASSERT_FALSE(HasFatalFailure());
+            const auto window = desktop.waitForWindow(dialog.title, 10s);
+            ASSERT_TRUE(window) << dialog.what << " did not open";
+            expectCentredWithItsFrame(*window, dialog.what);
+            if (!moved) {
+                // Moved to the corner, then closed: the next show is centred again.
+                desktop.moveFrame(*window, QPoint(10, 10));
+                EXPECT_TRUE(waitUntil(
+                    [&] {
+                        const auto framed = desktop.framedGeometry(*window);
+                        return framed && framed->x() < 50 && framed->y() < 50;
+                    },
+                    5s))
+                    << "the window manager did not move " << dialog.what;
+            }
+            ASSERT_TRUE(desktop.focus(*window));
+            desktop.key("alt+F4");
+            ASSERT_TRUE(desktop.waitUntilHidden(*window, dialog.title, 10s));
+        }
+    }
+    closeWithAltF4();
+}
+
+// The program reads no command line, and Qt reads none of its own options from it either:
+// -reverse would mirror every window.
+TEST_F(GameOnScreen, QtsOwnCommandLineOptionsAreNotRead) {
+    launch(std::nullopt, {"-reverse"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The menu bar, about 19 pixels high over the client area: its headings "Файл", "Опции"
+    // and "Справка" stand at its left end.
+    const QRect menuBar(board->area().topLeft() - QPoint(5, 10 + 19), QSize(551, 19));
+    const QImage bar = desktop.grab(menuBar);
+    Desktop::saveShot(bar, "d-menu-bar");
+    const auto letterPixels = [&bar](int from, int to) {
+        int count = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                count += qGray(bar.pixel(x, y)) < 96 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(letterPixels(0, 60), 0) << "no heading at the left end of the menu bar";
+    EXPECT_EQ(letterPixels(bar.width() - 200, bar.width()), 0)
+        << "headings at the right end of the menu bar";
     closeWithAltF4();
 }
 
@@ -486,6 +550,8 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
 
     const auto best = desktop.waitForWindow(BestPlayersTitle, 10s);
     ASSERT_TRUE(best) << "no best-players dialog after the record entry";
+    // Its first show, over the record dialog.
+    expectCentredWithItsFrame(*best, "the best-players table");
     screen = desktop.grab();
     const auto bestClient = orangeClient(screen, desktop.reportedGeometry(*best), 48);
     ASSERT_TRUE(bestClient) << "the best-players dialog's orange client area is not on screen";
