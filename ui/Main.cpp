@@ -85,7 +85,8 @@ TMainForm::TMainForm(MainServices services)
                                                           return Sound1 && Sound1->isChecked();
                                                       },
                                                       services_.opener},
-      random_(services_.random ? *services_.random : ownRandom_.emplace()), game_(*this, random_) {
+      random_(services_.random ? *services_.random : ownRandom_.emplace()),
+      game_(*this, random_) {
     setObjectName("MainForm");
     setWindowTitle("Zorvik");
     setWindowIcon(applicationIcon());
@@ -196,10 +197,12 @@ void TMainForm::createCompanionWindows() {
     // and fonts, and start-up is shorter.
     StatForm.makeWith([this] { return new TStatForm(settings_.stats, this); });
     BPForm.makeWith([this] { return new TBPForm(settings_.best, settings_.WowText, this); });
-    BPInsForm.makeWith(
-        [this] { return new TBPInsForm(settings_.best, *BPForm, dialogServices_, this); });
-    WWInsForm.makeWith(
-        [this] { return new TWWInsForm(settings_.best, *BPForm, dialogServices_, this); });
+    BPInsForm.makeWith([this] {
+        return new TBPInsForm(settings_.best, *BPForm, dialogServices_, this);
+    });
+    WWInsForm.makeWith([this] {
+        return new TWWInsForm(settings_.best, *BPForm, dialogServices_, this);
+    });
     NamesForm.makeWith([this] { return new TNamesForm(game_, this); });
     MultiEndForm.makeWith([this] { return new TMultiEndForm(this); });
     Form2.makeWith([this] { return new TForm2(dialogServices_, this); });
