@@ -21,13 +21,22 @@ int main(int /*argc*/, char* argv[]) {
     const zorvik::StartupTrace trace;
     trace.mark("main-entered");
     // Without a display Qt would abort; the message is English, as the system's own are.
-    if (const auto reason = zorvik::unopenableDisplay()) {
-        std::fprintf(stderr, "%s\n", reason->c_str());
+    const zorvik::DisplayChoice display = zorvik::chooseDisplay();
+    if (display.error) {
+        std::fprintf(stderr, "%s\n", display.error->c_str());
         return 1;
+    }
+    // The platform is asked for where Qt reads it, for this process alone: the programs the
+    // game starts (the web browser) make their own choice.
+    if (!display.platform.empty()) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
     }
     char fallbackName[] = "zorvik"; // a program started with an empty argument list
     zorvik::ProgramNameOnly commandLine(argv[0] != nullptr ? argv[0] : fallbackName);
     QApplication app(commandLine.argc, commandLine.argv.data());
+    if (!display.platform.empty()) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     zorvik::setUpApplication(app);
 
     zorvik::DesktopAddressOpener opener;
