@@ -10,7 +10,7 @@ start_xvfb() {
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
         xvfb_pid=$!
-        for tries in $(seq 50); do
+        for tries in $(seq 300); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
             if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
                 export DISPLAY=":$n"

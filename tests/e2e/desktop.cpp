@@ -189,7 +189,10 @@ bool Desktop::focus(WindowId window) const {
 }
 
 void Desktop::click(QPoint at, int button) const {
-    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
+    // Not --sync: it waits for the pointer to move, in vain when it stands there already (the
+    // last card of one game lies where the next game's first card is tried), and the click was
+    // then lost to the tool's time-out. The server handles the move before the click anyway.
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
              QString::number(button)});
 }
 

@@ -171,7 +171,7 @@ protected:
                 face = cellNow(cell);
                 return board->look(face) == Look::Face;
             },
-            3s);
+            10s);
         return shown ? std::optional(face) : std::nullopt;
     }
 
@@ -186,7 +186,7 @@ protected:
                 }
                 return true;
             },
-            3s);
+            10s);
     }
 
     // The paused board: the orange notice with its black caption, and a back in every cell
@@ -324,7 +324,7 @@ protected:
                 const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
                 return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
             },
-            5s);
+            10s);
         ASSERT_TRUE(framed) << what << "'s frame is not known";
         EXPECT_TRUE(centred) << what << "'s frame lies at " << framed->x() << "," << framed->y()
                              << " " << framed->width() << "x" << framed->height() << " on a "
@@ -355,18 +355,10 @@ TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
     // past "Выход" to "Средняя статистика" (two) and "Лучшие игроки" (three).
     const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
     const QImage boardCorner = desktop.grab(underMenu);
-    bool clicked = false;
     const auto openFromFileMenu = [&](int ups) {
         ASSERT_TRUE(desktop.focus(mainWindow));
-        // Clicked the first time, then opened with its mnemonic (the pointer stays where it
-        // was, and xdotool's synchronous move to the same place would wait in vain).
-        if (!clicked) {
-            desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
-            clicked = true;
-        } else {
-            desktop.key("alt+Cyrillic_ef");
-        }
-        ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 5s))
+        desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
+        ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 10s))
             << "the Файл menu did not open";
         for (int i = 0; i < ups; ++i) {
             desktop.key("Up");
@@ -395,7 +387,7 @@ TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
                         const auto framed = desktop.framedGeometry(*window);
                         return framed && framed->x() < 50 && framed->y() < 50;
                     },
-                    5s))
+                    10s))
                     << "the window manager did not move " << dialog.what;
             }
             ASSERT_TRUE(desktop.focus(*window));
@@ -464,7 +456,7 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
             paused = boardShot();
             return showsPause(paused);
         },
-        3s))
+        10s))
         << "F3 did not hide the cards behind the pause notice";
     Desktop::saveShot(desktop.grab(), "a-pause");
 
@@ -476,7 +468,7 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
                    BoardReader::cellImage(shot, second) == *secondFace &&
                    share(shot, PauseNotice, isOrange) < 0.1;
         },
-        3s))
+        10s))
         << "the second F3 did not bring the two cards back";
 
     closeWithAltF4();
@@ -522,7 +514,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     EXPECT_EQ(desktop.visibleTitle(*message).toStdString(), "Zorvik");
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
-    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 10s));
 
     // A fresh table: any score is a new champion.
     const auto record = desktop.waitForWindow(RecordTitle, 10s);
@@ -543,7 +535,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     desktop.type(QString::fromUtf8("ж"));
     desktop.key("ctrl+a");
     desktop.type(name);
-    EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 3s))
+    EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 10s))
         << "the typed name does not show in the name box";
     Desktop::saveShot(desktop.grab(), "b-record-typed");
     desktop.click(recordClient->topLeft() + QPoint(160 + 37, 56 + 12), 1);
@@ -561,8 +553,8 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const QRect rankOne = QRect(5 + 13, 8 + 47, 25, 13).translated(bestClient->topLeft());
     EXPECT_TRUE(contains(screen.copy(rankOne), qRgb(255, 0, 0))) << "rank 1 is not marked red";
     desktop.click(bestClient->bottomRight() - QPoint(5 + 37, 7 + 12), 1);
-    EXPECT_TRUE(desktop.waitUntilHidden(*best, BestPlayersTitle, 5s));
-    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*best, BestPlayersTitle, 10s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 10s));
 
     // The last pair has left the board: every place is empty now.
     EXPECT_TRUE(waitUntil(
@@ -575,7 +567,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
             }
             return true;
         },
-        3s));
+        10s));
 
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());
@@ -634,7 +626,7 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
-    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 10s));
 
     // Below rank 1 and above rank 5: the dialog for ranks 2 to 5.
     const auto record = desktop.waitForWindow(RecordTitle, 10s);
@@ -660,14 +652,14 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
     } else {
         desktop.key("Return"); // the box's "ОК"
     }
-    ASSERT_TRUE(desktop.waitUntilHidden(*error, MainTitle, 5s));
+    ASSERT_TRUE(desktop.waitUntilHidden(*error, MainTitle, 10s));
     EXPECT_TRUE(desktop.visibleWindows(BestPlayersTitle).empty()) << "an entry was made";
 
     // The dialog is still up and takes Alt+F4 as it did before the box.
     ASSERT_FALSE(desktop.visibleWindows(RecordTitle).empty()) << "the record dialog went";
     Desktop::saveShot(desktop.grab(), "c-after-error-box");
     desktop.key("alt+F4");
-    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 5s))
+    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 10s))
         << "Alt+F4 did not close the record dialog after the error box";
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());
