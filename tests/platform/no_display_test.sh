@@ -49,7 +49,15 @@ fi
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     xvfb_pid=""
     game_pid=""
-    trap 'for p in $game_pid $xvfb_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+    stop_all() {
+        local pid
+        for pid in $game_pid $xvfb_pid; do
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        done
+        rm -rf "$work"
+    }
+    trap stop_all EXIT
     source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
     if start_xvfb "$work/xvfb.log"; then
         mkdir -p "$work/runtime" "$work/config" && chmod 700 "$work/runtime"
