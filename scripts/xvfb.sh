@@ -6,11 +6,11 @@
 # so runs started side by side never share a display. Exports DISPLAY and sets xvfb_pid; the
 # caller stops it.
 start_xvfb() {
-    local log="$1" screen="${2:-1024x768x24}" told number tries
+    local log="$1" screen="${2:-1024x768x24}" told number
     told=$(mktemp /tmp/zorvik-xvfb-display-XXXXXX)
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$told" >"$log" 2>&1 &
     xvfb_pid=$!
-    for tries in $(seq 300); do
+    for _ in $(seq 300); do
         kill -0 "$xvfb_pid" 2>/dev/null || break
         number=$(head -n 1 "$told")
         if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
