@@ -66,10 +66,14 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
             XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$zorvik" \
             >"$work/x-out" 2>&1 </dev/null &
         game_pid=$!
+        # The main window (551 pixels wide), not the splash: the game ends on SIGTERM the
+        # normal way once its windows exist.
         shown=""
         for _ in $(seq 300); do
             kill -0 "$game_pid" 2>/dev/null || break
-            shown=$(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -1)
+            for w in $(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null); do
+                xwininfo -id "$w" 2>/dev/null | grep -q 'Width: *551$' && shown=$w
+            done
             [ -n "$shown" ] && break
             sleep 0.1
         done
