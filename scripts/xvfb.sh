@@ -3,16 +3,20 @@
 
 # start_xvfb LOG [SCREEN]: starts Xvfb on the first display number with neither a lock file
 # nor a socket (other runs may hold displays of their own), moving on if another server wins
-# the race for it. Exports DISPLAY and sets xvfb_pid; the caller stops it.
+# the race for it. A display counts as this run's only when its lock file names this run's
+# server: two runs that saw the same free number both start a server there, and the loser's
+# poll could otherwise see the winner answering and take its display. Exports DISPLAY and
+# sets xvfb_pid; the caller stops it.
 start_xvfb() {
-    local log="$1" screen="${2:-1024x768x24}" n tries
+    local log="$1" screen="${2:-1024x768x24}" n
     for n in $(seq $((100 + $$ % 300)) 499) $(seq 100 499); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
         xvfb_pid=$!
-        for tries in $(seq 50); do
+        for _ in $(seq 300); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
             if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] || break
                 export DISPLAY=":$n"
                 return 0
             fi

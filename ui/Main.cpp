@@ -119,7 +119,9 @@ void TMainForm::buildControls() {
     Bevel3->setObjectName("Bevel3");
     Bevel3->setGeometry(190, 285, 6, 45);
     Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
-    Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
+    Bevel1 = new TopLineBevel(client);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setGeometry(0, 0, 551, 2);
     // The time and the score change with every tick of the clock: they are the cheap labels.
     TimeLabel = statusLabel<StatusLabel>(client, "TimeLabel", {10, 292});
     ImaginesLabel = statusLabel<QLabel>(client, "ImaginesLabel", {200, 312});

@@ -71,7 +71,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    const QRect outer = rect(); // its right() and bottom() are the last column and row
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     drawBevel(painter, outer, dark, light); // lowered
     drawBevel(painter, inner, light, dark); // raised

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 namespace zorvik {
 
 namespace {
@@ -17,34 +19,65 @@ QMargins frameOf(const QWidget* window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-void centreFrame(QWidget* window) {
+const QScreen* screenOf(const QWidget* window) {
     const QScreen* screen = window->screen();
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+// Where the window's frame stands now: its client area as last reported, grown by the frame.
+QRect frameRect(const QWidget* window) {
+    return QRect(window->geometry().topLeft(), window->size()).marginsAdded(frameOf(window));
+}
+
+bool frameIsCentred(const QWidget* window) {
+    const QScreen* screen = screenOf(window);
     if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+        return true;
     }
+    const QPointF offset =
+        QRectF(frameRect(window)).center() - QRectF(screen->availableGeometry()).center();
+    return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+// Moves the client area to where it stands when the frame is centred. The client area is what
+// is asked for, not the frame's corner: a window manager that announced the frame before it
+// took the window in hand placed the client area, not the frame, at that corner.
+void centreFrame(QWidget* window) {
+    const QScreen* screen = screenOf(window);
     if (screen == nullptr) {
         return;
     }
-    QRect frame = QRect(window->geometry().topLeft(), window->size()).marginsAdded(frameOf(window));
+    const QMargins margins = frameOf(window);
+    QRect frame = frameRect(window);
     frame.moveCenter(screen->availableGeometry().center());
-    if (QWindow* handle = window->windowHandle()) {
-        handle->setFramePosition(frame.topLeft());
-    } else {
-        window->move(frame.topLeft());
-    }
+    window->setGeometry(
+        QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
 }
 
 class CentreWithFrame final : public QObject {
 public:
     CentreWithFrame(QWidget* window, Centring when)
         : QObject(window), window_(window), when_(when) {
-        // No event tells a widget that its frame has come, so the first moments are watched.
-        poll_.setInterval(10);
+        // No event tells a widget that its frame has come, so the first moments are watched,
+        // until the frame does stand in the middle.
+        poll_.setInterval(PollMs);
         connect(&poll_, &QTimer::timeout, this, [this] {
+            waitedMs_ += PollMs;
+            sinceMoveMs_ += PollMs;
             if (!frameOf(window_).isNull()) {
-                poll_.stop();
-                centreFrame(window_);
-            } else if (++polls_ * poll_.interval() > GiveUpMs) {
+                if (frameIsCentred(window_)) {
+                    poll_.stop();
+                    return;
+                }
+                // A move takes a round trip to the window manager and back before the
+                // window's geometry shows it.
+                if (!movedWithFrame_ || sinceMoveMs_ >= SettleMs) {
+                    centreFrame(window_);
+                    movedWithFrame_ = true;
+                    sinceMoveMs_ = 0;
+                }
+            }
+            if (waitedMs_ > GiveUpMs) {
                 poll_.stop(); // no window manager, or one that adds no frame
             }
         });
@@ -55,21 +88,25 @@ public:
             (when_ == Centring::EveryShow || !shown_)) {
             shown_ = true;
             centreFrame(window_);
-            if (frameOf(window_).isNull()) {
-                polls_ = 0;
-                poll_.start();
-            }
+            waitedMs_ = 0;
+            sinceMoveMs_ = 0;
+            movedWithFrame_ = !frameOf(window_).isNull();
+            poll_.start();
         }
         return false;
     }
 
 private:
+    static constexpr int PollMs = 10;
+    static constexpr int SettleMs = 200;
     static constexpr int GiveUpMs = 3000;
 
     QWidget* window_;
     Centring when_;
     QTimer poll_;
-    int polls_ = 0;
+    int waitedMs_ = 0;
+    int sinceMoveMs_ = 0;
+    bool movedWithFrame_ = false;
     bool shown_ = false;
 };
 

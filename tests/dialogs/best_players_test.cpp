@@ -111,7 +111,8 @@ protected:
 };
 
 TEST_F(RecordFlow, ANewChampionOnAFreshTableTakesRankOneInRed) {
-    const ShownTable shown = enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Пётр");
+    const ShownTable shown =
+        enterRecord(champion, {.seconds = 8, .shots = 25, .score = 50000}, "Пётр");
 
     EXPECT_EQ(table.rows[0].TopName, "\xCF\xB8\xF2\xF0"); // Windows-1251
     EXPECT_EQ(table.rows[0].TopScore, "50000");
@@ -276,6 +277,40 @@ TEST_F(RecordFlow, DialogsLayOutTheirControlsAtTheirPlaces) {
     EXPECT_GT(bestForm.SPCButton1->y(), panel->geometry().bottom());
     EXPECT_EQ(bestForm.SPCButton2->geometry().right(), panel->geometry().right());
     EXPECT_LE(bestForm.SPCButton2->geometry().bottom(), bestForm.height() - 1);
+}
+
+// The table's panel: a lowered outer bevel round a raised inner one, each a pixel wide, on all
+// four sides, its last row and column included.
+TEST_F(RecordFlow, TablePanelIsFramedOnAllFourSides) {
+    QWidget* panel = bestForm.findChild<QWidget*>("Panel1");
+    ASSERT_NE(panel, nullptr);
+    const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor dark = panel->palette().color(QPalette::Dark);
+    const QColor light = panel->palette().color(QPalette::Light);
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
+    const int midX = shown.width() / 2;
+    const int midY = shown.height() / 2;
+    const struct {
+        const char* where;
+        QPoint at;
+        QColor colour;
+    } probes[] = {
+        {"outer top", {midX, 0}, dark},
+        {"outer left", {0, midY}, dark},
+        {"outer bottom", {midX, bottom}, light},
+        {"outer right", {right, midY}, light},
+        {"inner top", {midX, 1}, light},
+        {"inner left", {1, midY}, light},
+        {"inner bottom", {midX, bottom - 1}, dark},
+        {"inner right", {right - 1, midY}, dark},
+        {"bottom right corner", {right, bottom}, light},
+    };
+    for (const auto& probe : probes) {
+        EXPECT_EQ(QColor(shown.pixel(probe.at)).name().toStdString(),
+                  probe.colour.name().toStdString())
+            << probe.where << " at " << probe.at.x() << "," << probe.at.y();
+    }
 }
 
 } // namespace

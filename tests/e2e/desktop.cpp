@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 
@@ -18,8 +19,18 @@ int toMs(milliseconds time) {
     return static_cast<int>(time.count());
 }
 
+// The X tools read and match window titles through the C library's locale: under the POSIX
+// locale (LANG unset) xdotool finds no Cyrillic title and types no Cyrillic letter. The tools
+// get a UTF-8 locale of their own; the game under test keeps the one it was given.
+void useUtf8Locale(QProcess& process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
+}
+
 QString output(const QString& program, const QStringList& arguments) {
     QProcess process;
+    useUtf8Locale(process);
     process.start(program, arguments);
     if (!process.waitForFinished(5000)) {
         process.kill();
@@ -66,6 +77,7 @@ std::optional<QRect> Desktop::framedGeometry(WindowId window) const {
 QString Desktop::xdotool(const QStringList& arguments, milliseconds timeout, int* exitCode) const {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    useUtf8Locale(process);
     process.start("xdotool", arguments);
     if (!process.waitForFinished(toMs(timeout))) {
         process.kill();
@@ -82,12 +94,16 @@ QString Desktop::xdotool(const QStringList& arguments, milliseconds timeout, int
 }
 
 std::vector<WindowId> Desktop::visibleWindows(const QString& titlePattern) const {
+    // Not `xdotool search --name`: it matches WM_NAME in the C library's locale, and a program
+    // run under the POSIX locale gets its Cyrillic titles stored there as bytes no conversion
+    // reads. The title the window manager shows (_NET_WM_NAME, UTF-8) is matched here instead.
+    const QRegularExpression title(titlePattern);
     std::vector<WindowId> windows;
-    const QString out = xdotool({"search", "--onlyvisible", "--name", titlePattern});
+    const QString out = xdotool({"search", "--onlyvisible", "--name", "."});
     for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
         bool ok = false;
         const WindowId id = line.trimmed().toULong(&ok);
-        if (ok) {
+        if (ok && title.match(visibleTitle(id)).hasMatch()) {
             windows.push_back(id);
         }
     }
@@ -158,6 +174,11 @@ std::optional<WindowId> Desktop::activeWindow() const {
     return id;
 }
 
+void Desktop::moveFrame(WindowId window, QPoint topLeft) const {
+    output("wmctrl", {"-i", "-r", QString::number(window), "-e",
+                      QString("0,%1,%2,-1,-1").arg(topLeft.x()).arg(topLeft.y())});
+}
+
 bool Desktop::focus(WindowId window) const {
     if (activeWindow() == window) {
         return true;
@@ -168,7 +189,10 @@ bool Desktop::focus(WindowId window) const {
 }
 
 void Desktop::click(QPoint at, int button) const {
-    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
+    // Not --sync: it waits for the pointer to move, in vain when it stands there already (the
+    // last card of one game lies where the next game's first card is tried), and the click was
+    // then lost to the tool's time-out. The server handles the move before the click anyway.
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
              QString::number(button)});
 }
 

@@ -38,6 +38,9 @@ public:
     // The title as the desktop shows it in the window's frame.
     QString visibleTitle(WindowId window) const;
     std::optional<WindowId> activeWindow() const;
+    // Asks the window manager to move the window's frame to `topLeft`, as a drag of its title
+    // bar would.
+    void moveFrame(WindowId window, QPoint topLeft) const;
     // Makes `window` the one that receives the keyboard, as a click on its title would.
     bool focus(WindowId window) const;
 

@@ -23,7 +23,7 @@ GameProcess::~GameProcess() {
     }
 }
 
-bool GameProcess::start() {
+bool GameProcess::start(const QStringList& arguments) {
     const QString program = qEnvironmentVariable("ZORVIK_E2E_PROGRAM");
     const QFileInfo info(program);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -33,7 +33,7 @@ bool GameProcess::start() {
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(info.absolutePath());
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(info.absoluteFilePath(), {});
+    process_.start(info.absoluteFilePath(), arguments);
     started_.start();
     return process_.waitForStarted(10000);
 }

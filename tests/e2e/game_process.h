@@ -22,8 +22,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Starts the program named by ZORVIK_E2E_PROGRAM in its own folder, beside its data files.
-    bool start();
+    // Starts the program named by ZORVIK_E2E_PROGRAM in its own folder, beside its data files,
+    // with the given command line.
+    bool start(const QStringList& arguments = {});
     bool waitForExit(std::chrono::milliseconds timeout);
     bool running() const { return process_.state() != QProcess::NotRunning; }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }

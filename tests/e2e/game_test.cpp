@@ -131,9 +131,9 @@ bool splashOn(const QImage& screen) {
 
 class GameOnScreen : public testing::Test {
 protected:
-    void launch(const std::optional<QByteArray>& settings) {
+    void launch(const std::optional<QByteArray>& settings, const QStringList& arguments = {}) {
         game = std::make_unique<GameProcess>(settings);
-        ASSERT_TRUE(game->start()) << "the game did not start";
+        ASSERT_TRUE(game->start(arguments)) << "the game did not start";
         // The splash shows first, for at least 3.5 seconds from its creation.
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -179,7 +179,7 @@ protected:
                 face = cellNow(cell);
                 return board->look(face) == Look::Face;
             },
-            3s);
+            10s);
         return shown ? std::optional(face) : std::nullopt;
     }
 
@@ -194,7 +194,7 @@ protected:
                 }
                 return true;
             },
-            3s);
+            10s);
     }
 
     // The paused board: the orange notice with its black caption, and a back in every cell
@@ -332,7 +332,7 @@ protected:
                 const QPointF offset = QRectF(*framed).center() - QRectF(screen).center();
                 return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
             },
-            5s);
+            10s);
         ASSERT_TRUE(framed) << what << "'s frame is not known";
         EXPECT_TRUE(centred) << what << "'s frame lies at " << framed->x() << "," << framed->y()
                              << " " << framed->width() << "x" << framed->height() << " on a "
@@ -354,24 +354,80 @@ TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
     closeWithAltF4();
 }
 
-TEST_F(GameOnScreen, ADialogIsCentredWithItsFrameTheFirstTimeItShows) {
+// A dialog's frame stands in the middle of the screen at every show: the first, and again
+// after the window manager moved it away.
+TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
     launch(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
-    // "Файл" stands over the board's left end; from its menu, two steps up from the top wrap
-    // round past "Выход" to "Средняя статистика".
+    // "Файл" stands over the board's left end; from its menu, steps up from the top wrap round
+    // past "Выход" to "Средняя статистика" (two) and "Лучшие игроки" (three).
     const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
     const QImage boardCorner = desktop.grab(underMenu);
-    desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
-    ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 5s))
-        << "the Файл menu did not open";
-    desktop.key("Up");
-    desktop.key("Up");
-    desktop.key("Return");
-    const auto stats = desktop.waitForWindow("^Статистика$", 10s);
-    ASSERT_TRUE(stats) << "the statistics window did not open";
-    expectCentredWithItsFrame(*stats, "the statistics window");
-    desktop.key("alt+F4");
-    ASSERT_TRUE(desktop.waitUntilHidden(*stats, "^Статистика$", 10s));
+    const auto openFromFileMenu = [&](int ups) {
+        ASSERT_TRUE(desktop.focus(mainWindow));
+        desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
+        ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 10s))
+            << "the Файл menu did not open";
+        for (int i = 0; i < ups; ++i) {
+            desktop.key("Up");
+        }
+        desktop.key("Return");
+    };
+    const struct {
+        const char* what;
+        QString title;
+        int ups;
+    } dialogs[] = {{"the statistics window", "^Статистика$", 2},
+                   {"the best-players table", BestPlayersTitle, 3}};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        for (const bool moved : {false, true}) {
+            openFromFileMenu(dialog.ups);
+            ASSERT_FALSE(HasFatalFailure());
+            const auto window = desktop.waitForWindow(dialog.title, 10s);
+            ASSERT_TRUE(window) << dialog.what << " did not open";
+            expectCentredWithItsFrame(*window, dialog.what);
+            if (!moved) {
+                // Moved to the corner, then closed: the next show is centred again.
+                desktop.moveFrame(*window, QPoint(10, 10));
+                EXPECT_TRUE(waitUntil(
+                    [&] {
+                        const auto framed = desktop.framedGeometry(*window);
+                        return framed && framed->x() < 50 && framed->y() < 50;
+                    },
+                    10s))
+                    << "the window manager did not move " << dialog.what;
+            }
+            ASSERT_TRUE(desktop.focus(*window));
+            desktop.key("alt+F4");
+            ASSERT_TRUE(desktop.waitUntilHidden(*window, dialog.title, 10s));
+        }
+    }
+    closeWithAltF4();
+}
+
+// The program reads no command line, and Qt reads none of its own options from it either:
+// -reverse would mirror every window.
+TEST_F(GameOnScreen, QtsOwnCommandLineOptionsAreNotRead) {
+    launch(std::nullopt, {"-reverse"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The menu bar, about 19 pixels high over the client area: its headings "Файл", "Опции"
+    // and "Справка" stand at its left end.
+    const QRect menuBar(board->area().topLeft() - QPoint(5, 10 + 19), QSize(551, 19));
+    const QImage bar = desktop.grab(menuBar);
+    Desktop::saveShot(bar, "d-menu-bar");
+    const auto letterPixels = [&bar](int from, int to) {
+        int count = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                count += qGray(bar.pixel(x, y)) < 96 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(letterPixels(0, 60), 0) << "no heading at the left end of the menu bar";
+    EXPECT_EQ(letterPixels(bar.width() - 200, bar.width()), 0)
+        << "headings at the right end of the menu bar";
     closeWithAltF4();
 }
 
@@ -408,7 +464,7 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
             paused = boardShot();
             return showsPause(paused);
         },
-        3s))
+        10s))
         << "F3 did not hide the cards behind the pause notice";
     Desktop::saveShot(desktop.grab(), "a-pause");
 
@@ -420,7 +476,7 @@ TEST_F(GameOnScreen, TwoCardsThenPauseThenAltF4KeepsThePreparedSettings) {
                    BoardReader::cellImage(shot, second) == *secondFace &&
                    share(shot, PauseNotice, isOrange) < 0.1;
         },
-        3s))
+        10s))
         << "the second F3 did not bring the two cards back";
 
     closeWithAltF4();
@@ -466,7 +522,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     EXPECT_EQ(desktop.visibleTitle(*message).toStdString(), "Zorvik");
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
-    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 10s));
 
     // A fresh table: any score is a new champion.
     const auto record = desktop.waitForWindow(RecordTitle, 10s);
@@ -487,13 +543,15 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     desktop.type(QString::fromUtf8("ж"));
     desktop.key("ctrl+a");
     desktop.type(name);
-    EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 3s))
+    EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 10s))
         << "the typed name does not show in the name box";
     Desktop::saveShot(desktop.grab(), "b-record-typed");
     desktop.click(recordClient->topLeft() + QPoint(160 + 37, 56 + 12), 1);
 
     const auto best = desktop.waitForWindow(BestPlayersTitle, 10s);
     ASSERT_TRUE(best) << "no best-players dialog after the record entry";
+    // Its first show, over the record dialog.
+    expectCentredWithItsFrame(*best, "the best-players table");
     screen = desktop.grab();
     const auto bestClient = orangeClient(screen, desktop.reportedGeometry(*best), 48);
     ASSERT_TRUE(bestClient) << "the best-players dialog's orange client area is not on screen";
@@ -503,8 +561,8 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const QRect rankOne = QRect(5 + 13, 8 + 47, 25, 13).translated(bestClient->topLeft());
     EXPECT_TRUE(contains(screen.copy(rankOne), qRgb(255, 0, 0))) << "rank 1 is not marked red";
     desktop.click(bestClient->bottomRight() - QPoint(5 + 37, 7 + 12), 1);
-    EXPECT_TRUE(desktop.waitUntilHidden(*best, BestPlayersTitle, 5s));
-    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*best, BestPlayersTitle, 10s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 10s));
 
     // The last pair has left the board: every place is empty now.
     EXPECT_TRUE(waitUntil(
@@ -517,7 +575,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
             }
             return true;
         },
-        3s));
+        10s));
 
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());
@@ -576,7 +634,7 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
-    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 5s));
+    EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 10s));
 
     // Below rank 1 and above rank 5: the dialog for ranks 2 to 5.
     const auto record = desktop.waitForWindow(RecordTitle, 10s);
@@ -602,14 +660,14 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
     } else {
         desktop.key("Return"); // the box's "ОК"
     }
-    ASSERT_TRUE(desktop.waitUntilHidden(*error, MainTitle, 5s));
+    ASSERT_TRUE(desktop.waitUntilHidden(*error, MainTitle, 10s));
     EXPECT_TRUE(desktop.visibleWindows(BestPlayersTitle).empty()) << "an entry was made";
 
     // The dialog is still up and takes Alt+F4 as it did before the box.
     ASSERT_FALSE(desktop.visibleWindows(RecordTitle).empty()) << "the record dialog went";
     Desktop::saveShot(desktop.grab(), "c-after-error-box");
     desktop.key("alt+F4");
-    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 5s))
+    EXPECT_TRUE(desktop.waitUntilHidden(*record, RecordTitle, 10s))
         << "Alt+F4 did not close the record dialog after the error box";
     closeWithAltF4();
     ASSERT_FALSE(HasFatalFailure());

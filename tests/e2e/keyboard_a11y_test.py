@@ -4,6 +4,7 @@ with a screen reader reads it: every cell's name over AT-SPI before and after ea
 and the name-change and focus events the reader announces."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -46,14 +47,28 @@ def pump():
         pass
 
 
+# xdotool matches and types titles through the C library's locale, which finds no Cyrillic
+# under the POSIX one: it gets a UTF-8 locale of its own, and the game keeps the caller's.
+TOOL_ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
+
 def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True, env=TOOL_ENVIRONMENT)
 
 
 def windows(pid, title):
+    # Not xdotool's --name: it reads WM_NAME through the C library's locale, where a game run
+    # under the POSIX locale leaves its Cyrillic titles unreadable. The title the window manager
+    # shows (_NET_WM_NAME, UTF-8, which getwindowname reads) is matched here.
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
-                            "--name", title], capture_output=True, text=True)
-    return found.stdout.split()
+                            "--name", "."], capture_output=True, text=True, env=TOOL_ENVIRONMENT)
+    matching = []
+    for window in found.stdout.split():
+        name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                              text=True, env=TOOL_ENVIRONMENT).stdout.rstrip("\n")
+        if re.search(title, name):
+            matching.append(window)
+    return matching
 
 
 def find(accessible, role, depth=0):
@@ -142,7 +157,8 @@ def main():
         main_window = wait_until(lambda: windows(game.pid, "^Zorvik$"), 30)
         if not check(main_window, "the main window did not appear"):
             return
-        subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
+        subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False,
+                       env=TOOL_ENVIRONMENT)
         app = wait_until(lambda: application(game.pid), 20)
         if not check(app is not None, "the game is not on the accessibility bus"):
             return
@@ -259,7 +275,8 @@ def main():
         check(Atspi.Value.get_current_value(pairs_bar) == 100,
               "the pairs bar is not full at the end")
         print("played 25 pairs in %d turns by keys" % turns, flush=True)
-        subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
+        subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False,
+                       env=TOOL_ENVIRONMENT)
         key("alt+F4")
         try:
             game.wait(20)

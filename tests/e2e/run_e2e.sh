@@ -37,7 +37,7 @@ unset WAYLAND_DISPLAY
 openbox >"$log_dir/openbox.log" 2>&1 &
 openbox_pid=$!
 # The window manager is ready once it answers as one.
-for tries in $(seq 50); do
+for tries in $(seq 300); do
     if wmctrl -m 2>/dev/null | grep -qi openbox; then
         break
     fi

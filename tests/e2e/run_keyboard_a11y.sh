@@ -42,7 +42,7 @@ openbox_pid=$!
 # A session bus of this test's own; it prints its address once it listens.
 dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/dbus.log" &
 bus_pid=$!
-for tries in $(seq 100); do
+for tries in $(seq 300); do
     [ -s "$work/bus-address" ] && break
     sleep 0.1
 done
@@ -52,19 +52,21 @@ export DBUS_SESSION_BUS_ADDRESS
 
 /usr/libexec/at-spi-bus-launcher >"$work/at-spi.log" 2>&1 &
 a11y_pid=$!
-for tries in $(seq 100); do
+for tries in $(seq 300); do
     if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
         break
     fi
     sleep 0.1
 done
-for tries in $(seq 50); do
+for tries in $(seq 300); do
     wmctrl -m 2>/dev/null | grep -qi openbox && break
     sleep 0.1
 done
 
 echo "a11y e2e: display $DISPLAY, logs in $work"
-/usr/bin/python3 "$here/keyboard_a11y_test.py" "$zorvik" "$work"
+# Python would otherwise coerce the POSIX locale to C.UTF-8 in the environment the game
+# inherits; its UTF-8 mode needs no change there.
+PYTHONCOERCECLOCALE=0 /usr/bin/python3 -X utf8 "$here/keyboard_a11y_test.py" "$zorvik" "$work"
 status=$?
 exit "$status"

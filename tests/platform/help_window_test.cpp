@@ -1,12 +1,17 @@
 #include "ui/platform/help_window.h"
 
+#include "records/settings_file.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace zorvik {
 namespace {
@@ -108,6 +113,56 @@ TEST(HelpFile, DescribesEveryMenuCommandAndItsShortcut) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase)));
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Windows")));
+}
+
+// The help file the program installs, as its source tree holds it.
+QString installedHelp() {
+    QFile file(QStringLiteral(ZORVIK_SOURCE_DATA_DIR "/help.hlp"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every match of the pattern's first group, in order.
+QStringList captures(const QString& text, const QString& pattern) {
+    QStringList found;
+    auto it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext()) {
+        found << it.next().captured(1);
+    }
+    return found;
+}
+
+TEST(InstalledHelp, ContentsListTheSectionsInTheirOrder) {
+    const QString help = installedHelp();
+    ASSERT_FALSE(help.isEmpty());
+    const QString contents = help.section(QStringLiteral("<ul>"), 1, 1).section("</ul>", 0, 0);
+    const QStringList listed = captures(contents, QStringLiteral("<a href=\"#(\\w+)\">"));
+    const QStringList sections = captures(help, QStringLiteral("<h3><a name=\"(\\w+)\">"));
+    EXPECT_EQ(listed.join(' ').toStdString(), sections.join(' ').toStdString());
+    EXPECT_EQ(listed.size(), 5);
+}
+
+// The help names the settings file where the program keeps it, for both ways the folder is
+// chosen.
+TEST(InstalledHelp, NamesTheSettingsFileWhereTheProgramKeepsIt) {
+    const QString help = installedHelp();
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", "/home/player");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString inHome = QString::fromStdString(SettingsFile::defaultPath().string());
+    qputenv("XDG_CONFIG_HOME", "/xdg-config-home");
+    const QString inConfig = QString::fromStdString(SettingsFile::defaultPath().string());
+    qputenv("HOME", home);
+    if (hadConfig) {
+        qputenv("XDG_CONFIG_HOME", config);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    const QString shownInHome = QString(inHome).replace("/home/player", "~");
+    const QString shownInConfig = QString(inConfig).replace("/xdg-config-home", "$XDG_CONFIG_HOME");
+    EXPECT_TRUE(help.contains(shownInHome)) << shownInHome.toStdString();
+    EXPECT_TRUE(help.contains(shownInConfig)) << shownInConfig.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "ui/platform/window_hints.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +48,21 @@ TEST(ErrorBox, ShowsMessageWithFullStopUnderProgramCaptionWithOneOkButton) {
     EXPECT_EQ(seen.text, QStringLiteral("Unable to write to Zorvik.ini."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("ОК")});
+}
+
+// The end-of-game message is short: its box is still wide enough for the caption to show whole
+// in a title bar with an icon and three buttons of a common desktop's size.
+TEST(MessageBox, IsWideEnoughForItsCaptionBesideTheTitleBarButtons) {
+    int width = 0;
+    testing::answerNextMessageBox([&width](QMessageBox& box) {
+        width = box.width();
+        box.accept();
+    });
+    showMessage(nullptr, QStringLiteral("Конец игры!\nОчки: 17094"));
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const int caption = QFontMetrics(title).horizontalAdvance(QStringLiteral("Zorvik"));
+    EXPECT_GE(width, caption + 4 * 22) << "caption " << caption << " px";
 }
 
 TEST(ErrorBox, MessageEndingInFullStopGetsNoSecondOne) {

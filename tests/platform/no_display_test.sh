@@ -1,6 +1,7 @@
 #!/bin/bash
 # Started where no X display can be opened, the game says so in one line on stderr and exits
-# with status 1 (Qt alone would abort with status 134).
+# with status 1 (Qt alone would abort with status 134): also on a Wayland desktop without Qt's
+# Wayland platform. Beside Wayland, an X display (XWayland) is the one the game runs on.
 # Usage: no_display_test.sh <zorvik>
 set -u
 zorvik=$1
@@ -35,5 +36,66 @@ check "DISPLAY unset" -u DISPLAY
 check "DISPLAY empty" DISPLAY=
 check "no server at $free" DISPLAY="$free"
 check "no server at $free, xcb asked for" DISPLAY="$free" QT_QPA_PLATFORM=xcb
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null; then
+    echo "skip Wayland alone: Qt's Wayland platform is installed, so the game would run there"
+else
+    check "Wayland alone, no Qt Wayland platform" -u DISPLAY WAYLAND_DISPLAY=wayland-0 \
+        XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work"
+fi
 [ -e "$work/Zorvik.ini" ] && { echo "FAIL: a settings file was written" >&2; failures=$((failures + 1)); }
+
+# X beside a Wayland that does not answer (a socket nobody listens at): the game runs on X.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    xvfb_pid=""
+    game_pid=""
+    stop_all() {
+        local pid
+        for pid in $game_pid $xvfb_pid; do
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        done
+        rm -rf "$work"
+    }
+    trap stop_all EXIT
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+    if start_xvfb "$work/xvfb.log"; then
+        mkdir -p "$work/runtime" "$work/config" && chmod 700 "$work/runtime"
+        : >"$work/runtime/wayland-0"
+        env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland \
+            XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$zorvik" \
+            >"$work/x-out" 2>&1 </dev/null &
+        game_pid=$!
+        # The main window (551 pixels wide), not the splash: the game ends on SIGTERM the
+        # normal way once its windows exist.
+        shown=""
+        for _ in $(seq 300); do
+            kill -0 "$game_pid" 2>/dev/null || break
+            for w in $(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null); do
+                xwininfo -id "$w" 2>/dev/null | grep -q 'Width: *551$' && shown=$w
+            done
+            [ -n "$shown" ] && break
+            sleep 0.1
+        done
+        if [ -n "$shown" ]; then
+            kill -TERM "$game_pid"
+            wait "$game_pid"
+            status=$?
+            game_pid=""
+            if [ "$status" -eq 0 ]; then
+                echo "ok X beside Wayland: the game ran on X and ended with status 0"
+            else
+                echo "FAIL X beside Wayland: status $status after SIGTERM" >&2
+                failures=$((failures + 1))
+            fi
+        else
+            echo "FAIL X beside Wayland: no window on the X display:" >&2
+            cat "$work/x-out" >&2
+            failures=$((failures + 1))
+        fi
+    else
+        echo "FAIL: could not start Xvfb" >&2
+        failures=$((failures + 1))
+    fi
+fi
 exit $((failures > 0))

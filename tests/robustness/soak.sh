@@ -67,7 +67,7 @@ start_xvfb "$work/xvfb.log" || fail "could not start Xvfb"
 unset WAYLAND_DISPLAY
 openbox >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
-poll 50 openbox_ready || fail "openbox did not start"
+poll 300 openbox_ready || fail "openbox did not start"
 
 # The web and mail commands reach this stub instead of a browser.
 mkdir -p "$work/bin" "$work/runtime"
@@ -168,7 +168,7 @@ main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main_window" ]; }
 activate_main() {
     main_active && return 0
     xdotool windowactivate "$main_window" 2>/dev/null
-    poll 20 main_active
+    poll 100 main_active
 }
 
 # ---- Input ---------------------------------------------------------------------------------

@@ -103,6 +103,21 @@ TEST_F(KeyboardPlayTest, TheFrameShowsOnlyAfterAKeyWhileTheBoardHasTheKeyboard) 
     EXPECT_TRUE(board()->focusFrameShown());
 }
 
+// The right and bottom edges hold the frame on the board's last cell, and Space turns that card:
+// a frame past the edge would release on a cell that does not exist.
+TEST_F(KeyboardPlayTest, TheFrameStopsAtTheLastColumnAndRow) {
+    start();
+    for (int i = 0; i < Columns + 2; ++i)
+        key(Qt::Key_Right);
+    EXPECT_EQ(board()->focusCell(), (CellPos{Columns - 1, 0}));
+    for (int i = 0; i < Rows + 2; ++i)
+        key(Qt::Key_Down);
+    ASSERT_EQ(board()->focusCell(), (CellPos{Columns - 1, Rows - 1}));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(state().CardFaceUp[CellCount - 1]);
+    EXPECT_EQ(phaseOf(state()), Phase::OneUp);
+}
+
 TEST_F(KeyboardPlayTest, KeysFollowTheRulesOfTheReleases) {
     start();
     // Backspace with no pair up and Space while paused do nothing, as the mouse's releases.

@@ -33,6 +33,21 @@ TEST_F(MainWindowTest, DividerIsALoweredLineAtX190) {
     expectPixels(form->centralWidget(), pixels);
 }
 
+// The lowered line under the menu bar spans the window: a dark row over a light one, from the
+// left edge to the last column.
+TEST_F(MainWindowTest, LineUnderTheMenuBarSpansTheWholeWidth) {
+    start();
+    const QColor dark = form->palette().color(QPalette::Dark);
+    const QColor light = form->palette().color(QPalette::Light);
+    std::vector<Pixel> pixels;
+    for (const int x : {0, 1, 275, 549, 550}) {
+        pixels.push_back({{x, 0}, dark});
+        pixels.push_back({{x, 1}, light});
+        pixels.push_back({{x, 2}, QColor(192, 192, 192)});
+    }
+    expectPixels(form->centralWidget(), pixels);
+}
+
 TEST_F(MainWindowTest, MultiPanelHasARaisedOuterAndALoweredInnerBevel) {
     start();
     QWidget* panel = control("MultiPanel");

@@ -1,46 +1,77 @@
 #include "ui/platform/display_check.h"
 
+#include <QDir>
+#include <QLibraryInfo>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace zorvik {
 
 namespace {
 
-std::string_view environment(const char* name) {
+std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-// Qt's choice on this system: QT_QPA_PLATFORM when set, else xcb unless Wayland is there.
-bool platformIsXcb() {
-    const std::string_view platform = environment("QT_QPA_PLATFORM");
-    if (!platform.empty()) {
-        return platform.substr(0, 3) == "xcb";
-    }
-    return environment("WAYLAND_DISPLAY").empty();
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
 }
+
+// Qt's Wayland platform plugins come with the package qt6-wayland.
+bool waylandPlatformInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    return !platforms.entryList({"libqwayland-*.so"}, QDir::Files).isEmpty();
+}
+
+constexpr auto NoWaylandPlatform = "zorvik: cannot open a display: DISPLAY is not set, and Qt's "
+                                   "Wayland platform (the package qt6-wayland) is not installed";
 
 } // namespace
 
-std::optional<std::string> unopenableDisplay() {
-    if (!platformIsXcb()) {
-        return std::nullopt;
+DisplayChoice chooseDisplay(const DisplaySession& session) {
+    if (!session.qtPlatform.empty()) {
+        // The user chose; only a choice Qt would abort on is refused here.
+        if (startsWith(session.qtPlatform, "xcb") && session.xDisplay.empty()) {
+            return {{}, "zorvik: cannot open a display: DISPLAY is not set"};
+        }
+        if (startsWith(session.qtPlatform, "wayland") && !session.waylandPlatformInstalled) {
+            return {{},
+                    "zorvik: cannot open a display: Qt's Wayland platform (the package "
+                    "qt6-wayland) is not installed"};
+        }
+        return {};
     }
-    const std::string display(environment("DISPLAY"));
-    if (display.empty()) {
-        return "zorvik: cannot open a display: DISPLAY is not set";
+    if (!session.xDisplay.empty()) {
+        return {"xcb", std::nullopt};
+    }
+    if (!session.waylandDisplay.empty()) {
+        if (!session.waylandPlatformInstalled) {
+            return {{}, NoWaylandPlatform};
+        }
+        return {"wayland", std::nullopt};
+    }
+    return {{}, "zorvik: cannot open a display: DISPLAY is not set"};
+}
+
+DisplayChoice chooseDisplay() {
+    const DisplaySession session{environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                 environment("WAYLAND_DISPLAY"), waylandPlatformInstalled()};
+    DisplayChoice choice = chooseDisplay(session);
+    const bool onX = choice.platform == "xcb" || startsWith(session.qtPlatform, "xcb");
+    if (choice.error || !onX) {
+        return choice;
     }
     // The same library Qt connects with, so the answer is the one Qt would get.
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    xcb_connection_t* connection = xcb_connect(session.xDisplay.c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed) {
-        return "zorvik: cannot open display \"" + display + "\"";
+        choice.error = "zorvik: cannot open display \"" + session.xDisplay + "\"";
     }
-    return std::nullopt;
+    return choice;
 }
 
 } // namespace zorvik

@@ -2,6 +2,9 @@
 
 #include "ui/platform/window_hints.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,9 +15,26 @@ const QString caption = QStringLiteral("Zorvik");
 // Cyrillic letters, as on every button of the program; set here so no translation is needed.
 const QString okText = QStringLiteral("ОК");
 
+// A box sizes itself to its text alone, and a short text left too narrow a title bar for the
+// caption: the window manager showed "…" for it. A strut in the box's grid keeps it at least
+// as wide as the caption in the title bar's bold font, beside the frame's icon and its three
+// buttons.
+void makeRoomForCaption(QMessageBox& box) {
+    constexpr int TitleBarButtons = 4 * 24 + 16; // icon, minimize, maximize, close; padding
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     applyFixedDialogHints(&box);
+    makeRoomForCaption(box);
     QPushButton* ok = box.addButton(okText, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -36,6 +56,7 @@ void showMessage(QWidget* parent, const QString& text) {
 bool askYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
     applyFixedDialogHints(&box);
+    makeRoomForCaption(box);
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

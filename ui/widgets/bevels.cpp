@@ -24,6 +24,16 @@ void LeftLineBevel::paintEvent(QPaintEvent*) {
     painter.drawLine(1, 0, 1, height() - 1);
 }
 
+TopLineBevel::TopLineBevel(QWidget* parent) : QFrame(parent) {}
+
+void TopLineBevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+}
+
 RaisedLoweredPanel::RaisedLoweredPanel(QWidget* parent) : QFrame(parent) {}
 
 void RaisedLoweredPanel::paintEvent(QPaintEvent*) {

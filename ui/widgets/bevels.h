@@ -24,6 +24,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A lowered bevel line along the top edge, across the whole width: a dark row at y 0 and a
+// light one at y 1. A QFrame::HLine leaves the light row's last pixel out.
+class TopLineBevel final : public QFrame {
+public:
+    explicit TopLineBevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A panel with a raised outer and a lowered inner bevel, a pixel each: the multi-player panel.
 class RaisedLoweredPanel final : public QFrame {
 public:

@@ -1,42 +1,43 @@
 // The program's entry: the splash, the windows in their order, the event loop.
-#include "ui/Main.h"
 #include "records/settings_file.h"
+#include "ui/Main.h"
 #include "ui/SPLASH.h"
+#include "ui/application_setup.h"
 #include "ui/paint_trace.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/display_check.h"
-#include "ui/platform/qt_translations.h"
 #include "ui/platform/termination.h"
 #include "ui/startup_trace.h"
 
 #include <QApplication>
 #include <QPixmapCache>
 #include <QSessionManager>
-#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char* argv[]) {
+int main(int /*argc*/, char* argv[]) {
     const zorvik::StartupTrace trace;
     trace.mark("main-entered");
     // Without a display Qt would abort; the message is English, as the system's own are.
-    if (const auto reason = zorvik::unopenableDisplay()) {
-        std::fprintf(stderr, "%s\n", reason->c_str());
+    const zorvik::DisplayChoice display = zorvik::chooseDisplay();
+    if (display.error) {
+        std::fprintf(stderr, "%s\n", display.error->c_str());
         return 1;
     }
-    QApplication app(argc, argv);
-    zorvik::installQtRussian(app);
-    // Qt's raster painter splits a large fill or blend (the splash's picture, a window's first
-    // paint) over the global thread pool, one thread a 64-line band. Nothing of the game's is
-    // that big or that often: one pooled thread is enough, not five that then idle for 30 s,
-    // each with its own heap arena. Nothing else of the program's runs in that pool (a job
-    // that blocked there would hold up such a paint).
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QApplication::setApplicationName("Zorvik");
-    QApplication::setDesktopFileName("zorvik");
-    QApplication::setStyle("Fusion");
+    // The platform is asked for where Qt reads it, for this process alone: the programs the
+    // game starts (the web browser) make their own choice.
+    if (!display.platform.empty()) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
+    }
+    char fallbackName[] = "zorvik"; // a program started with an empty argument list
+    zorvik::ProgramNameOnly commandLine(argv[0] != nullptr ? argv[0] : fallbackName);
+    QApplication app(commandLine.argc, commandLine.argv.data());
+    if (!display.platform.empty()) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+    zorvik::setUpApplication(app);
 
     zorvik::DesktopAddressOpener opener;
     zorvik::PulseCuePlayer cues;
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
     const double windowsFrom = trace.nowMs();
     zorvik::ClockSeededRandom random; // seeded from the clock once, here
     zorvik::TimerClock clock;
-    zorvik::TMainForm mainForm({cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
+    zorvik::TMainForm mainForm(
+        {cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
     mainForm.createCompanionWindows();
     trace.mark("windows-created");
     trace.print("windows-and-deal-took", trace.nowMs() - windowsFrom);
