@@ -2,10 +2,15 @@
 // text whose name is what it shows.
 #include "ui/accessibility/board_accessible.h"
 
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/dialog_accessible.h"
 #include "ui/accessibility/picture_names.h"
 #include "ui/board_view.h"
+#include "ui/widgets/bevels.h"
+#include "ui/widgets/status_group.h"
 #include "ui/widgets/status_label.h"
 
+#include <QLabel>
 #include <QPointer>
 
 #include <array>
@@ -33,10 +38,18 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!board_ || t != QAccessible::Name) {
+        if (!board_) {
             return {};
         }
-        return cellName(board_->state(), cell_);
+        switch (t) {
+        case QAccessible::Name:
+            return cellName(board_->state(), cell_);
+        case QAccessible::Description:
+            // Where it lies, in the board's own words: a reader says it after the name.
+            return cellPlace(column(), row());
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -173,27 +186,76 @@ private:
     mutable std::array<QAccessible::Id, CellCount> cellIds_{};
 };
 
-// A status text: its name is the text it shows, unless a name was set on it.
-class StatusLabelAccessible final : public QAccessibleWidget {
+// A text of the status area: its name is the text it shows, unless a name was set on it.
+class StatusTextAccessible final : public QAccessibleWidget {
 public:
-    explicit StatusLabelAccessible(StatusLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit StatusTextAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty()) {
-            return static_cast<StatusLabel*>(widget())->text();
+            if (auto* label = qobject_cast<StatusLabel*>(widget())) {
+                return label->text();
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget())) {
+                return label->text();
+            }
         }
         return own;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Visible as soon as its window shows. The texts change before the window is first
+        // shown, and a reader that asked then would otherwise keep "not visible" for good:
+        // showing the window tells it "showing" but never "visible".
+        state.invisible = !widget()->isVisibleTo(widget()->window());
+        return state;
+    }
+};
+
+// The status area and the multi-player panel: the window's status bars.
+class StatusBarAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::StatusBar) {}
+};
+
+// The status area's message to a screen reader: a notification named by what it says.
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<Announcer*>(widget())->message();
+        }
+        return {};
     }
 };
 
 QAccessibleInterface* programInterfaces(const QString& className, QObject* object) {
+    if (QAccessibleInterface* dialog = recordsDialogInterface(className, object)) {
+        return dialog;
+    }
     if (className == QLatin1String(BoardView::staticMetaObject.className())) {
         return new BoardAccessible(static_cast<BoardView*>(object));
     }
     if (className == QLatin1String(StatusLabel::staticMetaObject.className())) {
-        return new StatusLabelAccessible(static_cast<StatusLabel*>(object));
+        return new StatusTextAccessible(static_cast<StatusLabel*>(object));
+    }
+    if (className == QLatin1String("QLabel") && qobject_cast<StatusGroup*>(object->parent())) {
+        return new StatusTextAccessible(static_cast<QLabel*>(object));
+    }
+    if (className == QLatin1String(StatusGroup::staticMetaObject.className())) {
+        return new StatusBarAccessible(static_cast<StatusGroup*>(object));
+    }
+    // The multi-player panel has no meta-object of its own: it meets the factory as a QFrame.
+    if (auto* panel = dynamic_cast<RaisedLoweredPanel*>(object)) {
+        return new StatusBarAccessible(panel);
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     }
     return nullptr;
 }
