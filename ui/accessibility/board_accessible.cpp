@@ -97,12 +97,14 @@ private:
     int cell_;
 };
 
-// The board: a table of 10 columns and 5 rows whose children are the cells, column by column
-// in the game's own cell order.
+// The board: a grid of 10 columns and 5 rows whose children are the cells, column by column
+// in the game's own cell order. It answers as a table does, but its role is a pane: a reader
+// that meets a table reads a whole row of it at every move to another row, where the player
+// asked for one card.
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardAccessible(BoardView* board)
-        : QAccessibleWidget(board, QAccessible::Table, QStringLiteral("Игровое поле")) {}
+        : QAccessibleWidget(board, QAccessible::Pane, QStringLiteral("Игровое поле")) {}
 
     ~BoardAccessible() override {
         // The cells have no object of their own, so the cache cannot release them.
@@ -235,7 +237,7 @@ public:
 };
 
 QAccessibleInterface* programInterfaces(const QString& className, QObject* object) {
-    if (QAccessibleInterface* dialog = recordsDialogInterface(className, object)) {
+    if (QAccessibleInterface* dialog = companionWindowInterface(className, object)) {
         return dialog;
     }
     if (className == QLatin1String(BoardView::staticMetaObject.className())) {

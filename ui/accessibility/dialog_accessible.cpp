@@ -1,9 +1,10 @@
-// The statistics and the best-players table told whole: a reader speaks a dialog's
-// description when it opens, and these dialogs' values lie in boxes and labels it skips.
+// The companion windows told whole: a reader speaks a dialog's description when it opens,
+// and these windows' values lie in boxes and short labels it skips.
 #include "ui/accessibility/dialog_accessible.h"
 
 #include "ui/BPUnit.h"
 #include "ui/Stats.h"
+#include "ui/Unit2.h"
 #include "ui/dialog_look.h"
 
 #include <QAccessibleWidget>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace zorvik {
@@ -32,6 +34,36 @@ public:
 
 private:
     std::function<QString()> describe_;
+};
+
+// A text of the information window; a web or mail link among them is a link that Enter or a
+// reader's own command opens. What it is gets decided when asked: the interface is made
+// while the label is still being built, before it is known as a link.
+class InformationTextAccessible final : public QAccessibleWidget {
+public:
+    explicit InformationTextAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return link() ? QAccessible::Link : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty()) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return link() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && link()) {
+            link()->open();
+        }
+    }
+
+private:
+    LinkLabel* link() const { return dynamic_cast<LinkLabel*>(widget()); }
 };
 
 // A caption of the statistics: the label of the box beside it, so a reader does not also
@@ -87,9 +119,20 @@ QString describeBestPlayers(const TBPForm& form) {
     return rows.join(QStringLiteral(". "));
 }
 
+// "Zorvik. Версия: 1.0. Год: 2002. E-mail: …": the window's texts from the top down.
+QString describeInformation(const TForm2& form) {
+    QStringList texts;
+    const std::array<const QLabel*, 6> labels{form.Label10, form.LabelVer, form.LabelYear,
+                                              form.Label1,  form.Label2,   form.Label3};
+    for (const QLabel* label : labels) {
+        texts << label->text();
+    }
+    return texts.join(QStringLiteral(". "));
+}
+
 } // namespace
 
-QAccessibleInterface* recordsDialogInterface(const QString& className, QObject* object) {
+QAccessibleInterface* companionWindowInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(TStatForm::staticMetaObject.className())) {
         auto* form = static_cast<TStatForm*>(object);
         return new DescribedDialogAccessible(form, [form] { return describeStatistics(*form); });
@@ -98,9 +141,16 @@ QAccessibleInterface* recordsDialogInterface(const QString& className, QObject* 
         auto* form = static_cast<TBPForm*>(object);
         return new DescribedDialogAccessible(form, [form] { return describeBestPlayers(*form); });
     }
+    if (className == QLatin1String(TForm2::staticMetaObject.className())) {
+        auto* form = static_cast<TForm2*>(object);
+        return new DescribedDialogAccessible(form, [form] { return describeInformation(*form); });
+    }
     if (className == QLatin1String("QLabel")) {
         if (auto* form = qobject_cast<TStatForm*>(object->parent())) {
             return new CaptionAccessible(static_cast<QLabel*>(object), *form);
+        }
+        if (qobject_cast<TForm2*>(object->parent())) {
+            return new InformationTextAccessible(static_cast<QLabel*>(object));
         }
     }
     return nullptr;
