@@ -284,6 +284,7 @@ void TMainForm::refreshStatus() {
 
 void TMainForm::New1Click() {
     game_.New1Click();
+    narrator_->dealt();
     refreshStatus();
 }
 

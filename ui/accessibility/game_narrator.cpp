@@ -34,7 +34,6 @@ GameNarrator::Seen GameNarrator::look() const {
                            : state.CardFaceUp[cell] ? state.CardFace[cell]
                                                     : FaceDown;
     }
-    seen.faces = state.CardFace;
     seen.paused = state.Paused;
     seen.allShown = state.AllShown;
     seen.pairsFound = state.PairsFound;
@@ -53,11 +52,8 @@ void GameNarrator::tell() {
     const QString message = first_ ? QString() : news(now);
     told_ = now;
     first_ = false;
+    dealt_ = false;
     announcer_.say(message);
-}
-
-QString GameNarrator::news() const {
-    return first_ ? QString() : news(look());
 }
 
 QString GameNarrator::news(const Seen& now) const {
@@ -69,7 +65,7 @@ QString GameNarrator::news(const Seen& now) const {
     };
     QStringList parts;
 
-    if (now.faces != told_.faces || now.playerCount != told_.playerCount) {
+    if (dealt_ || now.playerCount != told_.playerCount) {
         parts << QStringLiteral("Новая игра");
         if (several && now.currentPlayer > 0) {
             parts << QStringLiteral("Ход: ") + currentName();

@@ -19,14 +19,13 @@ public:
 
     // Says, as one message, what changed since the last call; the first call only takes note.
     void tell();
-    // What tell() would say now, without saying it or taking note.
-    QString news() const;
+    // The next tell() is of a new deal, which may lay the same pictures again.
+    void dealt() { dealt_ = true; }
 
 private:
     struct Seen {
         // Per cell: -1 taken off, 0 face down, else the face number shown.
         std::array<int, CellCount> cells{};
-        std::array<std::int32_t, CellCount> faces{};
         bool paused = false;
         bool allShown = false;
         int pairsFound = 0;
@@ -41,6 +40,7 @@ private:
     Announcer& announcer_;
     Seen told_;
     bool first_ = true;
+    bool dealt_ = false;
 };
 
 } // namespace zorvik

@@ -1,3 +1,4 @@
+// The status area's holder of texts and bar, a status bar to a screen reader.
 #include "ui/widgets/status_group.h"
 
 #include "ui/accessibility/board_accessible.h"
