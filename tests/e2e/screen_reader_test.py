@@ -218,7 +218,22 @@ def play(game, speech):
         said = speech.after(["Down"], lambda s: bool(s), settle=0.1)
     said = speech.after(["Return"], lambda s: all(v in " | ".join(s) for v in values))
     check(all(v in " | ".join(said) for v in values), "the statistics were read as %r" % said)
-    key("Escape")
+    speech.after(["Escape"], lambda s: bool(s), settle=0.3)
+
+    # The information window from the Справка menu: its texts, then its links by Tab.
+    said = speech.after(["alt"], lambda s: "Файл" in s)
+    said = speech.after(["Right"], lambda s: "Опции" in s)
+    said = speech.after(["Right"], lambda s: "Справка" in s)
+    for _ in range(3):
+        if said and said[-1] == "О программе":
+            break
+        said = speech.after(["Down"], lambda s: bool(s), settle=0.1)
+    texts = ["Zorvik", "Версия: 1.0", "Год: 2002", "E-mail: ", "WWW: "]
+    said = speech.after(["Return"], lambda s: "ЗАКРЫТЬ push button" in s)
+    check(all(t in " | ".join(said) for t in texts), "the information window said %r" % said)
+    said = speech.after(["Tab"], lambda s: any(p.endswith(" link") for p in s))
+    check(any(p.startswith("E-mail: ") and p.endswith(" link") for p in said),
+          "Tab in the information window reached %r" % said)
 
     subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
     key("alt+F4")
