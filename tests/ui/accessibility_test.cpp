@@ -6,7 +6,9 @@
 #include "ui/accessibility/picture_names.h"
 #include "ui/widgets/status_label.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QMessageBox>
 #include <QProgressBar>
 
 #include <set>
@@ -156,6 +158,38 @@ TEST_F(AccessibilityTest, EachCommandIsToldOnceWithWhatChanged) {
     EXPECT_EQ(told(), "Пауза снята");
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(told(), "Новая игра");
+}
+
+TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses) {
+    start();
+    ModalAnswerer answerer;
+    answerer.answer = [](QWidget* modal) { // "Да" to the player-count question
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "Да") {
+                    button->click();
+                }
+            }
+        }
+    };
+    action("Two1")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlayerCount == 2; }));
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    const QString first = QString::fromStdString(state().PlayerNames[0]);
+    const QString second = QString::fromStdString(state().PlayerNames[1]);
+    EXPECT_EQ(told(), "Новая игра. Ход: " + first);
+
+    const auto [a, b] = pairs().at(0);
+    click(a);
+    click(b); // a pair: the finder plays on, and is not told as the next player early
+    EXPECT_EQ(told(), pictureTitle(state().CardFace[b]) + ". " + labelText("lbPlayer1"));
+    rightClick();
+    EXPECT_EQ(told(), "Пара снята: " + pictureTitle(state().CardFace[a]));
+
+    click(pairs().at(0).first);
+    click(pairs().at(1).first);
+    rightClick();
+    EXPECT_EQ(told(), "Карты закрыты. Ход: " + second);
 }
 
 TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {
