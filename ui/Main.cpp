@@ -12,6 +12,7 @@
 #include "ui/Unit2.h"
 #include "ui/WWInsert.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
 #include "ui/pictures.h"
 #include "ui/platform/cue_player.h"
@@ -20,7 +21,6 @@
 #include "ui/platform/program_font.h"
 #include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
-#include "ui/widgets/status_group.h"
 #include "ui/widgets/status_label.h"
 #include "ui/window_centring.h"
 
@@ -122,18 +122,15 @@ void TMainForm::buildControls() {
     Bevel3->setGeometry(190, 285, 6, 45);
     Bevel2 = bevel(client, "Bevel2", {5, 285, 541, 46}, QFrame::Box);
     Bevel1 = bevel(client, "Bevel1", {0, 0, 551, 2}, QFrame::HLine);
-    // The status texts and the pairs bar lie in one area that paints nothing itself, so that a
-    // screen reader finds them together; positions inside it are from the area's corner.
-    auto* statusArea = new StatusGroup(client);
-    statusArea->setObjectName("StatusArea");
-    statusArea->setGeometry(Bevel2->geometry());
-    const QPoint area = statusArea->pos();
+    // Under the status texts and the pairs bar: what a screen reader finds as one status bar.
+    auto* statusBar = new StatusBar(client);
+    statusBar->setObjectName("StatusBar");
+    statusBar->setGeometry(Bevel2->geometry());
     // The time and the score change with every tick of the clock: they are the cheap labels.
-    // They are made in the order a reader reads them: none overlaps another.
-    TimeLabel = statusLabel<StatusLabel>(statusArea, "TimeLabel", QPoint(10, 292) - area);
-    ShotsLabel = statusLabel<QLabel>(statusArea, "ShotsLabel", QPoint(10, 312) - area);
-    ScoreLabel = statusLabel<StatusLabel>(statusArea, "ScoreLabel", QPoint(200, 292) - area);
-    ImaginesLabel = statusLabel<QLabel>(statusArea, "ImaginesLabel", QPoint(200, 312) - area);
+    TimeLabel = statusLabel<StatusLabel>(client, "TimeLabel", {10, 292});
+    ImaginesLabel = statusLabel<QLabel>(client, "ImaginesLabel", {200, 312});
+    ShotsLabel = statusLabel<QLabel>(client, "ShotsLabel", {10, 312});
+    ScoreLabel = statusLabel<StatusLabel>(client, "ScoreLabel", {200, 292});
 
     DrawGrid1 = new BoardView(game_.state(), client);
     DrawGrid1->move(5, 10);
@@ -142,9 +139,10 @@ void TMainForm::buildControls() {
         refreshStatus();
     });
 
-    ProgBar = progressBar(statusArea, "ProgBar", {QPoint(338, 310) - area, QSize(203, 16)});
+    ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
     ProgBar->setAccessibleName("Найдено пар");
-    narrator_.emplace(game_, *new Announcer(statusArea));
+    statusBar->hold({TimeLabel, ShotsLabel, ScoreLabel, ImaginesLabel, ProgBar});
+    narrator_.emplace(game_, *new Announcer(statusBar));
     buildMultiPanel();
 
     PausePanel = new QLabel(text(PauseNotice), client);

@@ -181,6 +181,9 @@ def play(game, speech):
     print("played 25 pairs in %d turns by what Orca said" % turns, flush=True)
     check(not [p for p in speech.everything if p.startswith("Время:")],
           "the clock was spoken during the game")
+    # The pairs found are told as "Найдено: n/25"; the bar beside that text says it again.
+    check(not [p for p in speech.everything if "percent" in p or "процент" in p],
+          "the pairs bar was spoken besides the pairs found")
 
     # The end: the message, the new champion's name, the table read row by row.
     record = speech.after(["Return"], lambda s: any("Noname" in p for p in s))

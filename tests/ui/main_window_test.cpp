@@ -302,21 +302,15 @@ TEST_F(MainWindowTest, CompanionWindowsAreMadeOnFirstUseAndKept) {
 
 TEST_F(MainWindowTest, LayoutFollowsTheDesign) {
     start();
-    QWidget* client = form->centralWidget();
-    // Where a control lies in the client area, whatever holds it.
-    const auto at = [&](const char* name) {
-        QWidget* widget = control(name);
-        return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
-    };
-    EXPECT_EQ(client->size(), QSize(551, 339));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(551, 339));
     EXPECT_EQ(board()->geometry(), QRect(5, 10, 541, 270));
-    EXPECT_EQ(at("ProgBar"), QRect(338, 310, 203, 16));
+    EXPECT_EQ(control("ProgBar")->geometry(), QRect(338, 310, 203, 16));
     EXPECT_EQ(control("MultiPanel")->geometry(), QRect(5, 285, 541, 46));
     EXPECT_EQ(control("PausePanel")->geometry(), QRect(180, 120, 185, 41));
-    EXPECT_EQ(at("TimeLabel").topLeft(), QPoint(10, 292));
-    EXPECT_EQ(at("ScoreLabel").topLeft(), QPoint(200, 292));
-    EXPECT_EQ(at("ShotsLabel").topLeft(), QPoint(10, 312));
-    EXPECT_EQ(at("ImaginesLabel").topLeft(), QPoint(200, 312));
+    EXPECT_EQ(control("TimeLabel")->pos(), QPoint(10, 292));
+    EXPECT_EQ(control("ScoreLabel")->pos(), QPoint(200, 292));
+    EXPECT_EQ(control("ShotsLabel")->pos(), QPoint(10, 312));
+    EXPECT_EQ(control("ImaginesLabel")->pos(), QPoint(200, 312));
     EXPECT_EQ(form->windowTitle(), "Zorvik");
     EXPECT_TRUE(board()->hasFocus());
     EXPECT_FALSE(control("PausePanel")->isVisible());

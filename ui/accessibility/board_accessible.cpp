@@ -5,12 +5,14 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/dialog_accessible.h"
 #include "ui/accessibility/picture_names.h"
+#include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
 #include "ui/widgets/bevels.h"
-#include "ui/widgets/status_group.h"
+#include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPointer>
 
 #include <array>
@@ -188,7 +190,22 @@ private:
     mutable std::array<QAccessible::Id, CellCount> cellIds_{};
 };
 
-// A text of the status area: its name is the text it shows, unless a name was set on it.
+// The status bar that holds a control, if any: it lies beside it, under the same parent.
+StatusBar* statusBarHolding(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) {
+        return nullptr;
+    }
+    for (StatusBar* bar : parent->findChildren<StatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (bar->holds(widget)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+// A text of the main window: its name is the text it shows, unless a name was set on it. A
+// status text's parent is the status bar that holds it.
 class StatusTextAccessible final : public QAccessibleWidget {
 public:
     explicit StatusTextAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -206,6 +223,13 @@ public:
         return own;
     }
 
+    QAccessibleInterface* parent() const override {
+        if (StatusBar* bar = statusBarHolding(widget())) {
+            return QAccessible::queryAccessibleInterface(bar);
+        }
+        return QAccessibleWidget::parent();
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         // Visible as soon as its window shows. The texts change before the window is first
@@ -216,10 +240,66 @@ public:
     }
 };
 
-// The status area and the multi-player panel: the window's status bars.
+// A pairs bar: its value, and as its parent the status bar that holds it, so that a reader
+// takes it for the status bar's own and does not speak each step of it besides the text that
+// says the pairs found.
+class PairsBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit PairsBarAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* parent() const override {
+        if (StatusBar* holder = statusBarHolding(widget())) {
+            return QAccessible::queryAccessibleInterface(holder);
+        }
+        return QAccessibleWidget::parent();
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QProgressBar* bar() const { return static_cast<QProgressBar*>(widget()); }
+};
+
+// The status area's status bar, its members first, in reading order; and the multi-player
+// panel, whose labels and bars are its own children.
 class StatusBarAccessible final : public QAccessibleWidget {
 public:
     explicit StatusBarAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::StatusBar) {}
+
+    int childCount() const override { return held().size() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> members = held();
+        if (index >= 0 && index < members.size()) {
+            return QAccessible::queryAccessibleInterface(members[index]);
+        }
+        return QAccessibleWidget::child(index - static_cast<int>(members.size()));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QList<QWidget*> members = held();
+        for (int index = 0; index < members.size(); ++index) {
+            if (child && child->object() == members[index]) {
+                return index;
+            }
+        }
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < 0 ? -1 : own + static_cast<int>(members.size());
+    }
+
+private:
+    QList<QWidget*> held() const {
+        auto* bar = qobject_cast<StatusBar*>(widget());
+        return bar ? bar->members() : QList<QWidget*>{};
+    }
 };
 
 // The status area's message to a screen reader: a notification named by what it says.
@@ -246,11 +326,16 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
     if (className == QLatin1String(StatusLabel::staticMetaObject.className())) {
         return new StatusTextAccessible(static_cast<StatusLabel*>(object));
     }
-    if (className == QLatin1String("QLabel") && qobject_cast<StatusGroup*>(object->parent())) {
+    // A label beside a status bar may be one of its texts; which, is known only once held.
+    if (className == QLatin1String("QLabel") && object->parent() &&
+        object->parent()->findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         return new StatusTextAccessible(static_cast<QLabel*>(object));
     }
-    if (className == QLatin1String(StatusGroup::staticMetaObject.className())) {
-        return new StatusBarAccessible(static_cast<StatusGroup*>(object));
+    if (className == QLatin1String(PairProgressBar::staticMetaObject.className())) {
+        return new PairsBarAccessible(static_cast<PairProgressBar*>(object));
+    }
+    if (className == QLatin1String(StatusBar::staticMetaObject.className())) {
+        return new StatusBarAccessible(static_cast<StatusBar*>(object));
     }
     // The multi-player panel has no meta-object of its own: it meets the factory as a QFrame.
     if (auto* panel = dynamic_cast<RaisedLoweredPanel*>(object)) {
