@@ -60,7 +60,8 @@ TEST_F(InformationWindow, TabReachesTheLinksAfterTheButtonAndEnterOpensThem) {
         QTest::keyClick(form.focusWidget(), Qt::Key_Return);
     }
     EXPECT_EQ(reached, (std::vector<QWidget*>{form.Label1, form.Label2, form.Label3}));
-    EXPECT_EQ(bench.opener.opened, QStringList({mailAddress(), siteAddress(), secondSiteAddress()}));
+    EXPECT_EQ(bench.opener.opened,
+              QStringList({mailAddress(), siteAddress(), secondSiteAddress()}));
 }
 
 TEST_F(InformationWindow, APressThatLeavesTheLinkBeforeReleaseOpensNothing) {

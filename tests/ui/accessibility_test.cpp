@@ -194,15 +194,16 @@ TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses
 
 TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {
     start();
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(control("TimeLabel"))->parent();
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(control("TimeLabel"))->parent();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     QStringList names;
     for (int k = 0; k < bar->childCount(); ++k) {
         names << bar->child(k)->text(QAccessible::Name);
     }
-    EXPECT_EQ(names.mid(0, 5), QStringList({"Время: 0", "Выстрелов: 0", "Очки: 0",
-                                            "Найдено: 0/25", "Найдено пар"}));
+    EXPECT_EQ(names.mid(0, 5),
+              QStringList({"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("MultiPanel"))->role(),
               QAccessible::StatusBar);
 }

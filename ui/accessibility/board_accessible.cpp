@@ -1,5 +1,5 @@
-// The board and the status label as a screen reader meets them: a table of named cells, and a
-// text whose name is what it shows.
+// The main window as a screen reader meets it: the board, a grid of named cells that tell their
+// place; the status bar with its texts, the pairs bar and the game's messages.
 #include "ui/accessibility/board_accessible.h"
 
 #include "ui/accessibility/announcer.h"
@@ -12,8 +12,8 @@
 #include "ui/widgets/status_label.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QPointer>
+#include <QProgressBar>
 
 #include <array>
 
@@ -208,7 +208,8 @@ StatusBar* statusBarHolding(const QWidget* widget) {
 // status text's parent is the status bar that holds it.
 class StatusTextAccessible final : public QAccessibleWidget {
 public:
-    explicit StatusTextAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit StatusTextAccessible(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
@@ -245,7 +246,8 @@ public:
 // says the pairs found.
 class PairsBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit PairsBarAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    explicit PairsBarAccessible(QProgressBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {

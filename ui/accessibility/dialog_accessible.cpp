@@ -101,7 +101,8 @@ QString describeStatistics(const TStatForm& form) {
 // "1) Noname, Попадания: 0, Время: 0, Очки: 0. 2) …": each row with the headers of its columns.
 QString describeBestPlayers(const TBPForm& form) {
     QStringList headers;
-    for (const QLabel* label : form.Panel1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (const QLabel* label :
+         form.Panel1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->objectName().isEmpty()) {
             headers << label->text(); // Игрок, Попадания, Время, Очки
         }

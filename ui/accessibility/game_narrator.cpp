@@ -42,7 +42,8 @@ GameNarrator::Seen GameNarrator::look() const {
     // player about while a found pair is still up, the mark only at the end of the turn.
     const auto& colours = game_.status().PlayerLabelColour;
     const auto marked = std::find(colours.begin(), colours.end(), LabelColour::Yellow);
-    seen.currentPlayer = marked == colours.end() ? 0 : static_cast<int>(marked - colours.begin()) + 1;
+    seen.currentPlayer =
+        marked == colours.end() ? 0 : static_cast<int>(marked - colours.begin()) + 1;
     seen.playerCount = state.PlayerCount;
     return seen;
 }
