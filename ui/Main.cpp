@@ -11,6 +11,8 @@
 #include "ui/Stats.h"
 #include "ui/Unit2.h"
 #include "ui/WWInsert.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
 #include "ui/pictures.h"
 #include "ui/platform/cue_player.h"
@@ -122,6 +124,10 @@ void TMainForm::buildControls() {
     Bevel1 = new TopLineBevel(client);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setGeometry(0, 0, 551, 2);
+    // Under the status texts and the pairs bar: what a screen reader finds as one status bar.
+    auto* statusBar = new StatusBar(client);
+    statusBar->setObjectName("StatusBar");
+    statusBar->setGeometry(Bevel2->geometry());
     // The time and the score change with every tick of the clock: they are the cheap labels.
     TimeLabel = statusLabel<StatusLabel>(client, "TimeLabel", {10, 292});
     ImaginesLabel = statusLabel<QLabel>(client, "ImaginesLabel", {200, 312});
@@ -137,6 +143,8 @@ void TMainForm::buildControls() {
 
     ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
     ProgBar->setAccessibleName("Найдено пар");
+    statusBar->hold({TimeLabel, ShotsLabel, ScoreLabel, ImaginesLabel, ProgBar});
+    narrator_.emplace(game_, *new Announcer(statusBar));
     buildMultiPanel();
 
     PausePanel = new QLabel(text(PauseNotice), client);
@@ -269,12 +277,14 @@ void TMainForm::refreshStatus() {
     Pause1->setEnabled(status.PauseEnabled);
     Pause1->setChecked(game_.pauseChecked());
     playerItems[game_.state().PlayerCount - 1]->setChecked(true);
+    narrator_->tell();
 }
 
 // ---- Commands ------------------------------------------------------------------------------
 
 void TMainForm::New1Click() {
     game_.New1Click();
+    narrator_->dealt();
     refreshStatus();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "records/settings.h"
 #include "records/settings_file.h"
+#include "ui/accessibility/game_narrator.h"
 #include "ui/companion_windows.h"
 #include "ui/dialog_services.h"
 #include "ui/second_clock.h"
@@ -174,6 +175,8 @@ private:
     Companion<TMultiEndForm> MultiEndForm;
     Companion<TForm2> Form2;
     HelpWindow* Help = nullptr;
+
+    std::optional<GameNarrator> narrator_; // what a screen reader is told after each command
 };
 
 } // namespace zorvik

@@ -11,6 +11,7 @@
 #include "ui/widgets/spc_button.h"
 #include "ui/window_centring.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -25,8 +26,27 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent, std::function<void()>
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     setColour(Qt::black);
     adjustSize();
+}
+
+void LinkLabel::open() {
+    if (onClick_) {
+        onClick_();
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        open();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void LinkLabel::setColour(const QColor& colour) {
@@ -54,8 +74,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && onClick_) {
-        onClick_();
+    if (click) {
+        open();
     }
 }
 
@@ -111,6 +131,11 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
     SPCButton1->setObjectName("SPCButton1");
     SPCButton1->setGeometry(176, 106, 89, 25);
     connect(SPCButton1, &TSPCButton::clicked, this, &TForm2::SPCButton1Click);
+    // "ЗАКРЫТЬ" keeps the keyboard when the window opens; Tab goes on to the links.
+    setTabOrder(SPCButton1, Label1);
+    setTabOrder(Label1, Label2);
+    setTabOrder(Label2, Label3);
+    SPCButton1->setFocus();
 
     // The window grows with longer addresses than the designed ones.
     int width = DesignedContent.width();

@@ -17,7 +17,12 @@ class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick);
 
+    // Opens the address, as a click does; Enter or Space does it when the link is reached with
+    // Tab (a click never gives it the keyboard, so the mouse sees the window as before).
+    void open();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

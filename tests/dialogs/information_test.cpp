@@ -46,6 +46,24 @@ TEST_F(InformationWindow, EachLinkHandsItsAddressToTheOpener) {
     EXPECT_FALSE(form.Label3->toolTip().isEmpty());
 }
 
+TEST_F(InformationWindow, TabReachesTheLinksAfterTheButtonAndEnterOpensThem) {
+    form.showAndRaise();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.focusWidget(), form.SPCButton1);
+    QTest::mouseClick(form.Label2, Qt::LeftButton); // a click leaves the keyboard where it was
+    EXPECT_EQ(form.focusWidget(), form.SPCButton1);
+    bench.opener.opened.clear();
+    std::vector<QWidget*> reached;
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        reached.push_back(form.focusWidget());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(reached, (std::vector<QWidget*>{form.Label1, form.Label2, form.Label3}));
+    EXPECT_EQ(bench.opener.opened,
+              QStringList({mailAddress(), siteAddress(), secondSiteAddress()}));
+}
+
 TEST_F(InformationWindow, APressThatLeavesTheLinkBeforeReleaseOpensNothing) {
     form.showAndRaise();
     QTest::mousePress(form.Label2, Qt::LeftButton, {}, QPoint(2, 2));

@@ -86,6 +86,21 @@ def find(accessible, role, depth=0):
     return None
 
 
+def find_board(accessible, depth=0):
+    # The board is named "Игровое поле" and answers as a table of cells, whatever its role.
+    if accessible.get_name() == "Игровое поле" and accessible.get_child_count() == CELLS:
+        return accessible
+    if depth > 12 or accessible.get_role() == Atspi.Role.TABLE_CELL:
+        return None
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            hit = find_board(child, depth + 1)
+            if hit is not None:
+                return hit
+    return None
+
+
 def application(pid):
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
@@ -162,8 +177,8 @@ def main():
         app = wait_until(lambda: application(game.pid), 20)
         if not check(app is not None, "the game is not on the accessibility bus"):
             return
-        table = wait_until(lambda: find(app, Atspi.Role.TABLE), 10)
-        if not check(table is not None, "no table on the accessibility bus"):
+        table = wait_until(lambda: find_board(app), 10)
+        if not check(table is not None, "no board on the accessibility bus"):
             return
         check(table.get_child_count() == CELLS, "the board has %d cells" % table.get_child_count())
         check(Atspi.Table.get_n_rows(table) == ROWS and Atspi.Table.get_n_columns(table) == COLUMNS,

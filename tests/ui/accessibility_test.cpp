@@ -2,10 +2,13 @@
 // focused cell, the status texts and the progress bars. (The offscreen platform has no bridge
 // that would turn the events on; the AT-SPI test hears them.)
 #include "tests/ui/main_window_fixture.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/accessibility/picture_names.h"
 #include "ui/widgets/status_label.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QMessageBox>
 #include <QProgressBar>
 
 #include <set>
@@ -43,7 +46,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfFiftyCellsNamedByWhatTheyShow) {
     start();
     QAccessibleInterface* table = boardInterface();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
+    // A pane, so that a reader says one card per move rather than a whole row.
+    EXPECT_EQ(table->role(), QAccessible::Pane);
     ASSERT_EQ(table->childCount(), CellCount);
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
@@ -57,6 +61,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfFiftyCellsNamedByWhatTheyShow) {
             EXPECT_EQ(table->indexOfChild(cell), cellIndex(column, row));
             EXPECT_EQ(cell->role(), QAccessible::Cell);
             EXPECT_EQ(cell->text(QAccessible::Name), "закрыта");
+            EXPECT_EQ(cell->text(QAccessible::Description),
+                      QString("столбец %1, строка %2").arg(column + 1).arg(row + 1));
             EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
             EXPECT_EQ(cell->parent(), table);
@@ -118,6 +124,88 @@ TEST_F(AccessibilityTest, StatusTextsAndBarsHaveNamesAndValues) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 4);
     EXPECT_EQ(value->maximumValue().toInt(), 100);
+}
+
+TEST_F(AccessibilityTest, EachCommandIsToldOnceWithWhatChanged) {
+    start();
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    const auto name = [&](int cell) { return pictureTitle(state().CardFace[cell]); };
+    const auto [a, b] = pairs().at(0);
+    const int c = pairs().at(1).first;
+
+    click(a);
+    EXPECT_EQ(told(), name(a));
+    click(b);
+    EXPECT_EQ(told(), name(b) + ". Найдено: 1/25");
+    rightClick();
+    EXPECT_EQ(told(), "Пара снята: " + name(a));
+
+    // The clock's tick is never told; a click the rules ignore tells nothing new.
+    clock.tick(3);
+    click(a);
+    EXPECT_EQ(told(), "Пара снята: " + name(a));
+
+    const int d = pairs().at(2).first;
+    click(c);
+    click(d);
+    EXPECT_EQ(told(), name(d));
+    rightClick();
+    EXPECT_EQ(told(), "Карты закрыты");
+
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(told(), "ПАУЗА НАЖМИТЕ F3");
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(told(), "Пауза снята");
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(told(), "Новая игра");
+}
+
+TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses) {
+    start();
+    ModalAnswerer answerer;
+    answerer.answer = [](QWidget* modal) { // "Да" to the player-count question
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "Да") {
+                    button->click();
+                }
+            }
+        }
+    };
+    action("Two1")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlayerCount == 2; }));
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    const QString first = QString::fromStdString(state().PlayerNames[0]);
+    const QString second = QString::fromStdString(state().PlayerNames[1]);
+    EXPECT_EQ(told(), "Новая игра. Ход: " + first);
+
+    const auto [a, b] = pairs().at(0);
+    click(a);
+    click(b); // a pair: the finder plays on, and is not told as the next player early
+    EXPECT_EQ(told(), pictureTitle(state().CardFace[b]) + ". " + labelText("lbPlayer1"));
+    rightClick();
+    EXPECT_EQ(told(), "Пара снята: " + pictureTitle(state().CardFace[a]));
+
+    click(pairs().at(0).first);
+    click(pairs().at(1).first);
+    rightClick();
+    EXPECT_EQ(told(), "Карты закрыты. Ход: " + second);
+}
+
+TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {
+    start();
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(control("TimeLabel"))->parent();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    QStringList names;
+    for (int k = 0; k < bar->childCount(); ++k) {
+        names << bar->child(k)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.mid(0, 5),
+              QStringList({"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("MultiPanel"))->role(),
+              QAccessible::StatusBar);
 }
 
 } // namespace

@@ -1,12 +1,19 @@
-// The board and the status label as a screen reader meets them: a table of named cells, and a
-// text whose name is what it shows.
+// The main window as a screen reader meets it: the board, a grid of named cells that tell their
+// place; the status bar with its texts, the pairs bar and the game's messages.
 #include "ui/accessibility/board_accessible.h"
 
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/dialog_accessible.h"
 #include "ui/accessibility/picture_names.h"
+#include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
+#include "ui/widgets/bevels.h"
+#include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 
 #include <array>
 
@@ -33,10 +40,18 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!board_ || t != QAccessible::Name) {
+        if (!board_) {
             return {};
         }
-        return cellName(board_->state(), cell_);
+        switch (t) {
+        case QAccessible::Name:
+            return cellName(board_->state(), cell_);
+        case QAccessible::Description:
+            // Where it lies, in the board's own words: a reader says it after the name.
+            return cellPlace(column(), row());
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -84,12 +99,14 @@ private:
     int cell_;
 };
 
-// The board: a table of 10 columns and 5 rows whose children are the cells, column by column
-// in the game's own cell order.
+// The board: a grid of 10 columns and 5 rows whose children are the cells, column by column
+// in the game's own cell order. It answers as a table does, but its role is a pane: a reader
+// that meets a table reads a whole row of it at every move to another row, where the player
+// asked for one card.
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardAccessible(BoardView* board)
-        : QAccessibleWidget(board, QAccessible::Table, QStringLiteral("Игровое поле")) {}
+        : QAccessibleWidget(board, QAccessible::Pane, QStringLiteral("Игровое поле")) {}
 
     ~BoardAccessible() override {
         // The cells have no object of their own, so the cache cannot release them.
@@ -173,27 +190,161 @@ private:
     mutable std::array<QAccessible::Id, CellCount> cellIds_{};
 };
 
-// A status text: its name is the text it shows, unless a name was set on it.
-class StatusLabelAccessible final : public QAccessibleWidget {
+// The status bar that holds a control, if any: it lies beside it, under the same parent.
+StatusBar* statusBarHolding(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) {
+        return nullptr;
+    }
+    for (StatusBar* bar : parent->findChildren<StatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (bar->holds(widget)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+// A text of the main window: its name is the text it shows, unless a name was set on it. A
+// status text's parent is the status bar that holds it.
+class StatusTextAccessible final : public QAccessibleWidget {
 public:
-    explicit StatusLabelAccessible(StatusLabel* label)
+    explicit StatusTextAccessible(QWidget* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty()) {
-            return static_cast<StatusLabel*>(widget())->text();
+            if (auto* label = qobject_cast<StatusLabel*>(widget())) {
+                return label->text();
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget())) {
+                return label->text();
+            }
         }
         return own;
+    }
+
+    QAccessibleInterface* parent() const override {
+        if (StatusBar* bar = statusBarHolding(widget())) {
+            return QAccessible::queryAccessibleInterface(bar);
+        }
+        return QAccessibleWidget::parent();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Visible as soon as its window shows. The texts change before the window is first
+        // shown, and a reader that asked then would otherwise keep "not visible" for good:
+        // showing the window tells it "showing" but never "visible".
+        state.invisible = !widget()->isVisibleTo(widget()->window());
+        return state;
+    }
+};
+
+// A pairs bar: its value, and as its parent the status bar that holds it, so that a reader
+// takes it for the status bar's own and does not speak each step of it besides the text that
+// says the pairs found.
+class PairsBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit PairsBarAccessible(QProgressBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* parent() const override {
+        if (StatusBar* holder = statusBarHolding(widget())) {
+            return QAccessible::queryAccessibleInterface(holder);
+        }
+        return QAccessibleWidget::parent();
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QProgressBar* bar() const { return static_cast<QProgressBar*>(widget()); }
+};
+
+// The status area's status bar, its members first, in reading order; and the multi-player
+// panel, whose labels and bars are its own children.
+class StatusBarAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::StatusBar) {}
+
+    int childCount() const override { return held().size() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> members = held();
+        if (index >= 0 && index < members.size()) {
+            return QAccessible::queryAccessibleInterface(members[index]);
+        }
+        return QAccessibleWidget::child(index - static_cast<int>(members.size()));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QList<QWidget*> members = held();
+        for (int index = 0; index < members.size(); ++index) {
+            if (child && child->object() == members[index]) {
+                return index;
+            }
+        }
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < 0 ? -1 : own + static_cast<int>(members.size());
+    }
+
+private:
+    QList<QWidget*> held() const {
+        auto* bar = qobject_cast<StatusBar*>(widget());
+        return bar ? bar->members() : QList<QWidget*>{};
+    }
+};
+
+// The status area's message to a screen reader: a notification named by what it says.
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<Announcer*>(widget())->message();
+        }
+        return {};
     }
 };
 
 QAccessibleInterface* programInterfaces(const QString& className, QObject* object) {
+    if (QAccessibleInterface* dialog = companionWindowInterface(className, object)) {
+        return dialog;
+    }
     if (className == QLatin1String(BoardView::staticMetaObject.className())) {
         return new BoardAccessible(static_cast<BoardView*>(object));
     }
     if (className == QLatin1String(StatusLabel::staticMetaObject.className())) {
-        return new StatusLabelAccessible(static_cast<StatusLabel*>(object));
+        return new StatusTextAccessible(static_cast<StatusLabel*>(object));
+    }
+    // A label beside a status bar may be one of its texts; which, is known only once held.
+    if (className == QLatin1String("QLabel") && object->parent() &&
+        object->parent()->findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return new StatusTextAccessible(static_cast<QLabel*>(object));
+    }
+    if (className == QLatin1String(PairProgressBar::staticMetaObject.className())) {
+        return new PairsBarAccessible(static_cast<PairProgressBar*>(object));
+    }
+    if (className == QLatin1String(StatusBar::staticMetaObject.className())) {
+        return new StatusBarAccessible(static_cast<StatusBar*>(object));
+    }
+    // The multi-player panel has no meta-object of its own: it meets the factory as a QFrame.
+    if (auto* panel = dynamic_cast<RaisedLoweredPanel*>(object)) {
+        return new StatusBarAccessible(panel);
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     }
     return nullptr;
 }

@@ -5,7 +5,8 @@
 namespace zorvik {
 
 // Makes Qt's accessibility ask the program for its own widgets' interfaces: the board as a
-// table of 50 cells and the status label with its text as its name. Safe to call many times.
+// grid of 50 cells, the status bar and its texts, the game's messages and the companion
+// windows' descriptions. Safe to call many times.
 void installAccessibleInterfaces();
 
 } // namespace zorvik

@@ -81,4 +81,8 @@ QString cellName(const GameState& state, int cell) {
     return title.isEmpty() ? QStringLiteral("пусто") : title;
 }
 
+QString cellPlace(int column, int row) {
+    return QStringLiteral("столбец %1, строка %2").arg(column + 1).arg(row + 1);
+}
+
 } // namespace zorvik

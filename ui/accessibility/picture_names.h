@@ -11,6 +11,9 @@ namespace zorvik {
 // picture's Russian name for a face-up card.
 QString cellName(const GameState& state, int cell);
 
+// Where a cell lies, counted from 1 as a player counts: "столбец 3, строка 2".
+QString cellPlace(int column, int row);
+
 // The Russian name of face picture 1..47; an empty text for any other number.
 QString pictureTitle(int face);
 

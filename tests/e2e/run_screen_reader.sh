@@ -1,0 +1,100 @@
+#!/bin/bash
+# Plays the built game with Debian's own screen reader, Orca, on a private X server with a
+# window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
+# nowhere but its debug log, which the test reads.
+# Usage: run_screen_reader.sh <zorvik>
+set -u
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 <zorvik>" >&2
+    exit 2
+fi
+zorvik=$(realpath "$1")
+here=$(dirname "${BASH_SOURCE[0]}")
+
+xvfb_pid=""
+openbox_pid=""
+bus_pid=""
+a11y_pid=""
+orca_pid=""
+status=1
+work=$(mktemp -d /tmp/zorvik-orca-XXXXXX)
+chmod 700 "$work"
+# Ends one process this script started; one that outlives a polite request (Orca, still
+# trying to say goodbye) is killed.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for tries in $(seq 30); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+cleanup() {
+    for pid in "$orca_pid" "$a11y_pid" "$openbox_pid" "$bus_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ]; then stop "$pid" 2>/dev/null; fi
+    done
+    if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "logs in $work" >&2; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# The tools read and print UTF-8 whatever the caller's locale, as root or not.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
+
+source "$here/../../scripts/xvfb.sh"
+if ! start_xvfb "$work/xvfb.log"; then
+    echo "could not start Xvfb" >&2
+    exit 1
+fi
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+# Everything the desktop and Orca keep lies in this test's folder; settings stay in memory.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" \
+    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+
+# A session bus of this test's own; it prints its address once it listens.
+dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/dbus.log" &
+bus_pid=$!
+for tries in $(seq 100); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.1
+done
+[ -s "$work/bus-address" ] || { echo "no session bus" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher >"$work/at-spi.log" 2>&1 &
+a11y_pid=$!
+for tries in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
+        break
+    fi
+    sleep 0.1
+done
+for tries in $(seq 50); do
+    wmctrl -m 2>/dev/null | grep -qi openbox && break
+    sleep 0.1
+done
+
+# Speech enabled, but no speech server to reach and none to start: Orca logs what it would say.
+export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD=/bin/false
+/usr/bin/python3 "$here/silent_orca.py" "$work/orca-settings" "$work/orca.log" \
+    >"$work/orca.out" 2>&1 &
+orca_pid=$!
+for tries in $(seq 200); do
+    grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null || { echo "Orca did not start" >&2; exit 1; }
+
+echo "screen-reader e2e: display $DISPLAY, logs in $work"
+/usr/bin/python3 "$here/screen_reader_test.py" "$zorvik" "$work"
+status=$?
+exit "$status"

@@ -1,0 +1,25 @@
+#!/usr/bin/python3
+"""Runs Debian's Orca screen reader on this test's own desktop with a private settings folder,
+braille off and no speech server: Orca still writes every utterance it would speak to its debug
+log ("SPEECH OUTPUT: '...'"). Orca is started from its modules rather than through
+/usr/bin/orca, whose start refuses to run beside any other Orca of the same user and whose
+--replace kills them all, on every display."""
+
+import sys
+
+# Usage: silent_orca.py <settings folder> <debug log>
+prefs, log = sys.argv[1], sys.argv[2]
+sys.argv = sys.argv[:1]
+
+from orca import debug  # noqa: E402
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(log, "w", buffering=1)
+
+from orca import orca  # noqa: E402
+
+manager = orca.getSettingsManager()
+manager.activate(prefs, {"enableBraille": False})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
