@@ -40,7 +40,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# The tools read and print UTF-8 whatever the caller's locale, as root or not.
+# The tools read and print UTF-8 whatever the caller's locale, as root or not; the game keeps
+# the caller's locale, which the test hands back to it.
+env | grep -E '^(LANG|LANGUAGE|LC_[A-Z_]+)=' >"$work/game-locale" || true
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset LANGUAGE
 

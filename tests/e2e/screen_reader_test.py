@@ -76,6 +76,11 @@ def main():
     zorvik, work = sys.argv[1], sys.argv[2]
     speech = Speech(os.path.join(work, "orca.log"))
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The game runs in the locale the test was given, not in the tools' UTF-8 one.
+    for name in [n for n in environment if n in ("LANG", "LANGUAGE") or n.startswith("LC_")]:
+        del environment[name]
+    with open(os.path.join(work, "game-locale"), encoding="utf-8") as caller:
+        environment.update(line.rstrip("\n").split("=", 1) for line in caller if "=" in line)
     environment.pop("AT_SPI_BUS_ADDRESS", None)
     environment["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=work)
     game = subprocess.Popen([zorvik], cwd=os.path.dirname(zorvik), env=environment,
