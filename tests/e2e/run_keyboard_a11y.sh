@@ -28,6 +28,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 source "$here/../../scripts/xvfb.sh"
+source "$here/a11y_desktop.sh"
 if ! start_xvfb "$work/xvfb.log"; then
     echo "could not start Xvfb" >&2
     exit 1
@@ -36,33 +37,7 @@ unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-
-# A session bus of this test's own; it prints its address once it listens.
-dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/dbus.log" &
-bus_pid=$!
-for tries in $(seq 300); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.1
-done
-[ -s "$work/bus-address" ] || { echo "no session bus" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher >"$work/at-spi.log" 2>&1 &
-a11y_pid=$!
-for tries in $(seq 300); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
-        break
-    fi
-    sleep 0.1
-done
-for tries in $(seq 300); do
-    wmctrl -m 2>/dev/null | grep -qi openbox && break
-    sleep 0.1
-done
+start_a11y_desktop "$work" || exit 1
 
 echo "a11y e2e: display $DISPLAY, logs in $work"
 # Python would otherwise coerce the POSIX locale to C.UTF-8 in the environment the game

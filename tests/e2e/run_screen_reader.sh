@@ -47,6 +47,7 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset LANGUAGE
 
 source "$here/../../scripts/xvfb.sh"
+source "$here/a11y_desktop.sh"
 if ! start_xvfb "$work/xvfb.log"; then
     echo "could not start Xvfb" >&2
     exit 1
@@ -57,40 +58,14 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config" 
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" GSETTINGS_BACKEND=memory
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-
-# A session bus of this test's own; it prints its address once it listens.
-dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/dbus.log" &
-bus_pid=$!
-for tries in $(seq 100); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.1
-done
-[ -s "$work/bus-address" ] || { echo "no session bus" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher >"$work/at-spi.log" 2>&1 &
-a11y_pid=$!
-for tries in $(seq 100); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
-        break
-    fi
-    sleep 0.1
-done
-for tries in $(seq 50); do
-    wmctrl -m 2>/dev/null | grep -qi openbox && break
-    sleep 0.1
-done
+start_a11y_desktop "$work" || exit 1
 
 # Speech enabled, but no speech server to reach and none to start: Orca logs what it would say.
 export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD=/bin/false
 /usr/bin/python3 "$here/silent_orca.py" "$work/orca-settings" "$work/orca.log" \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
-for tries in $(seq 200); do
+for tries in $(seq 600); do
     grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
     sleep 0.1
 done

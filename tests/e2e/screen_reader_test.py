@@ -94,6 +94,18 @@ def main():
             game.wait()
 
 
+def enter_menu_bar(speech):
+    """Alt enters the menu bar, which Orca names by its first menu. On a loaded machine a press
+    that comes while the window is still taking the focus back is lost, so it is pressed again
+    until Orca names the menu (a press that opened it silently is undone by the next)."""
+    said = []
+    for _ in range(5):
+        said = speech.after(["alt"], lambda s: "Файл" in s)
+        if "Файл" in said:
+            break
+    return said
+
+
 def play(game, speech):
     main_window = wait_until(lambda: windows(game.pid, "^Zorvik$"), 30)
     if not check(main_window, "the main window did not appear"):
@@ -219,7 +231,7 @@ def play(game, speech):
     # The statistics, from the Файл menu: each caption with its value.
     values = ["Сыграно игр: 1", "Время игры: " + str(seconds), "Выстрелов за игру: " + str(hits),
               "Очки за игру: " + str(score)]
-    said = speech.after(["alt"], lambda s: "Файл" in s)
+    said = enter_menu_bar(speech)
     for _ in range(8):
         if said and said[-1] == "Средняя статистика":
             break
@@ -229,7 +241,7 @@ def play(game, speech):
     speech.after(["Escape"], lambda s: bool(s), settle=0.3)
 
     # The information window from the Справка menu: its texts, then its links by Tab.
-    said = speech.after(["alt"], lambda s: "Файл" in s)
+    said = enter_menu_bar(speech)
     said = speech.after(["Right"], lambda s: "Опции" in s)
     said = speech.after(["Right"], lambda s: "Справка" in s)
     for _ in range(3):
