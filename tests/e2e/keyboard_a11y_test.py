@@ -23,6 +23,27 @@ CLOSED, EMPTY = "закрыта", "пусто"
 failures = []
 
 
+def first_pick(closed, seen):
+    """The first card of a turn: one of a pair whose pictures are both known, else a card not
+    seen yet. closed lists the face-down cells; seen maps a cell to the picture it showed."""
+    known = {}
+    for cell in closed:
+        if cell in seen:
+            if seen[cell] in known:
+                return known[seen[cell]]
+            known[seen[cell]] = cell
+    return next(c for c in closed if c not in seen)
+
+
+def second_pick(closed, seen, first, face):
+    """The second card of a turn: the known partner of the first card's picture, else a card
+    not seen yet."""
+    partner = next((c for c in closed if c != first and seen.get(c) == face), None)
+    if partner is None:
+        partner = next(c for c in closed if c != first and c not in seen)
+    return partner
+
+
 def check(condition, message):
     if not condition:
         failures.append(message)
@@ -242,22 +263,9 @@ def main():
 
         while pairs < PAIRS and not failures:
             closed = [i for i in range(CELLS) if board.name(*place(i)) == CLOSED]
-            known = {}
-            pair = None
-            for cell in closed:
-                if cell in seen:
-                    if seen[cell] in known:
-                        pair = (known[seen[cell]], cell)
-                        break
-                    known[seen[cell]] = cell
-            if pair:
-                first = pair[0]
-            else:
-                first = next(c for c in closed if c not in seen)
+            first = first_pick(closed, seen)
             face = turn(first)
-            partner = next((c for c in closed if c != first and seen.get(c) == face), None)
-            if partner is None:
-                partner = next(c for c in closed if c != first and c not in seen)
+            partner = second_pick(closed, seen, first, face)
             last = pairs == PAIRS - 1 and (len(closed) == 2 or seen.get(partner) == face)
             second = turn(partner, last)
             if face == second:

@@ -13,7 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,  # noqa: E402
-                                check, failures, find_board, key, place, wait_until, windows)
+                                check, failures, find_board, first_pick, key, place,
+                                second_pick, wait_until, windows)
 
 # An utterance may hold line breaks (a message box's text does): it ends at its quote before
 # the voice's settings.
@@ -160,19 +161,9 @@ def play(game, speech):
 
     while pairs < PAIRS and not failures:
         closed = [i for i in range(CELLS) if board.name(*place(i)) == CLOSED]
-        known = {}
-        pair = None
-        for cell in closed:
-            if cell in seen:
-                if seen[cell] in known:
-                    pair = (known[seen[cell]], cell)
-                    break
-                known[seen[cell]] = cell
-        first = pair[0] if pair else next(c for c in closed if c not in seen)
+        first = first_pick(closed, seen)
         face, _ = turn(first, False)
-        partner = next((c for c in closed if c != first and seen.get(c) == face), None)
-        if partner is None:
-            partner = next(c for c in closed if c != first and c not in seen)
+        partner = second_pick(closed, seen, first, face)
         last = pairs == PAIRS - 1 and (len(closed) == 2 or seen.get(partner) == face)
         second, said = turn(partner, last)
         turns += 1

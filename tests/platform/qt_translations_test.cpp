@@ -2,32 +2,19 @@
 #include "ui/platform/qt_translations.h"
 
 #include "tests/platform/modal_answer.h"
+#include "tests/support/context_menu.h"
 #include "ui/platform/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
-#include <QMenu>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace zorvik {
 namespace {
 
-QStringList contextMenuTexts() {
-    QLineEdit edit("Noname");
-    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            texts << action->text().section('\t', 0, 0);
-        }
-    }
-    return texts;
-}
+using test::contextMenuTexts;
 
 // Installs the translations for one test and takes them out again, so other tests of this
 // binary keep Qt's English.

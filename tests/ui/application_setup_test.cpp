@@ -1,15 +1,13 @@
 // What the program's entry sets on Qt's application object before its first window.
 #include "ui/application_setup.h"
 
+#include "tests/support/context_menu.h"
+
 #include <QApplication>
-#include <QLineEdit>
-#include <QMenu>
 #include <QThreadPool>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace zorvik::test {
 namespace {
@@ -17,14 +15,7 @@ namespace {
 TEST(ApplicationSetup, GivesTheEditBoxesContextMenuInRussian) {
     const int pooled = QThreadPool::globalInstance()->maxThreadCount();
     setUpApplication(*qApp);
-    QLineEdit edit("Noname");
-    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            texts << action->text().section('\t', 0, 0);
-        }
-    }
+    const QStringList texts = contextMenuTexts();
     EXPECT_EQ(QApplication::applicationName(), "Zorvik");
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
     // The other tests of this binary keep Qt's English texts and its pool.
