@@ -6,12 +6,14 @@
 # the race for it. A display counts as this run's only when its lock file names this run's
 # server: two runs that saw the same free number both start a server there, and the loser's
 # poll could otherwise see the winner answering and take its display. Exports DISPLAY and
-# sets xvfb_pid; the caller stops it.
+# sets xvfb_pid; the caller stops it. -noreset: an X server resets itself whenever its last
+# client leaves, and a client that connects meanwhile (on a loaded machine, the game right after
+# the poll) is refused.
 start_xvfb() {
     local log="$1" screen="${2:-1024x768x24}" n
     for n in $(seq $((100 + $$ % 300)) 499) $(seq 100 499); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 300); do
             kill -0 "$xvfb_pid" 2>/dev/null || break

@@ -7,7 +7,9 @@
 #include "tests/e2e/saved_settings.h"
 #include "tests/e2e/sound_recorder.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -537,12 +539,18 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
     const QImage offered = desktop.grab(nameBox);
     const QString name = QString::fromUtf8("Пётр Ёжиков");
     desktop.click(nameBox.center(), 1);
-    // xdotool maps a Cyrillic letter onto a spare key first; on a busy machine the program may
-    // see the first such key before the new keyboard map and drop it. A letter typed and then
-    // selected over takes that risk instead of the name.
-    desktop.type(QString::fromUtf8("ж"));
-    desktop.key("ctrl+a");
-    desktop.type(name);
+    // xdotool maps each Cyrillic letter onto a spare key for a moment; on a busy machine the
+    // program may read that key after the map has changed back and drop the letter. The box's
+    // text is read back through the clipboard, and the name typed again until it stands whole.
+    QString typed;
+    for (int attempt = 0; attempt < 4 && typed != name; ++attempt) {
+        desktop.key("ctrl+a");
+        desktop.type(name);
+        desktop.key("ctrl+a");
+        desktop.key("ctrl+c");
+        waitUntil([&] { return (typed = QGuiApplication::clipboard()->text()) == name; }, 3s);
+    }
+    EXPECT_EQ(typed.toStdString(), name.toStdString()) << "the name box never held the name";
     EXPECT_TRUE(waitUntil([&] { return desktop.grab(nameBox) != offered; }, 10s))
         << "the typed name does not show in the name box";
     Desktop::saveShot(desktop.grab(), "b-record-typed");
