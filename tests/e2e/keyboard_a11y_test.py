@@ -77,6 +77,19 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True, env=TOOL_ENVIRONMENT)
 
 
+def close_with_alt_f4(game, window):
+    """Closes the game as a player does, from its main window, and checks that it ended well."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False,
+                   env=TOOL_ENVIRONMENT)
+    key("alt+F4")
+    try:
+        game.wait(20)
+    except subprocess.TimeoutExpired:
+        check(False, "the game did not end on Alt+F4")
+    else:
+        check(game.returncode == 0, "the game ended with %d" % game.returncode)
+
+
 def windows(pid, title):
     # Not xdotool's --name: it reads WM_NAME through the C library's locale, where a game run
     # under the POSIX locale leaves its Cyrillic titles unreadable. The title the window manager
@@ -298,15 +311,7 @@ def main():
         check(Atspi.Value.get_current_value(pairs_bar) == 100,
               "the pairs bar is not full at the end")
         print("played 25 pairs in %d turns by keys" % turns, flush=True)
-        subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False,
-                       env=TOOL_ENVIRONMENT)
-        key("alt+F4")
-        try:
-            game.wait(20)
-        except subprocess.TimeoutExpired:
-            check(False, "the game did not end on Alt+F4")
-        else:
-            check(game.returncode == 0, "the game ended with %d" % game.returncode)
+        close_with_alt_f4(game, main_window[0])
     finally:
         if game.poll() is None:
             game.kill()

@@ -13,8 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,  # noqa: E402
-                                check, failures, find_board, first_pick, key, place,
-                                second_pick, wait_until, windows)
+                                check, close_with_alt_f4, failures, find_board, first_pick,
+                                key, place, second_pick, wait_until, windows)
 
 # An utterance may hold line breaks (a message box's text does): it ends at its quote before
 # the voice's settings.
@@ -246,14 +246,7 @@ def play(game, speech):
     check(any(p.startswith("E-mail: ") and p.endswith(" link") for p in said),
           "Tab in the information window reached %r" % said)
 
-    subprocess.run(["xdotool", "windowactivate", "--sync", main_window[0]], check=False)
-    key("alt+F4")
-    try:
-        game.wait(20)
-    except subprocess.TimeoutExpired:
-        check(False, "the game did not end on Alt+F4")
-    else:
-        check(game.returncode == 0, "the game ended with %d" % game.returncode)
+    close_with_alt_f4(game, main_window[0])
 
 
 if __name__ == "__main__":
