@@ -19,6 +19,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/platform/sound_cues.h"
 #include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
@@ -377,7 +378,8 @@ void TMainForm::repaintBoard() {
 
 void TMainForm::playCue(Cue cue) {
     if (Sound1->isChecked()) {
-        services_.cues.play(cue == Cue::Pair ? "Pop1.wav" : "Bonus.wav");
+        const std::string_view file = soundFile(cue == Cue::Pair ? SoundCue::Pair : SoundCue::End);
+        services_.cues.play(QString::fromLatin1(file.data(), qsizetype(file.size())));
     }
 }
 
