@@ -23,9 +23,9 @@ struct CardBack {
 
 // In the colour menu's order.
 inline constexpr auto CardBacks = std::to_array<CardBack>({
-    {"DECK1", "Blue", "Blue1", "&Синий", 0xff000080, 0xff00ffff},     // navy, cyan
-    {"DECK2", "Green", "Green1", "&Зеленый", 0xff008080, 0xff00ff00}, // teal, green
-    {"DECK3", "Red", "Red1", "&Красный", 0xff800000, 0xffff0000},     // maroon, red
+    {"DECK1", "Blue", "Blue1", "&Синий", 0xff000080, 0xff00ffff},      // navy, cyan
+    {"DECK2", "Green", "Green1", "&Зеленый", 0xff008080, 0xff00ff00},  // teal, green
+    {"DECK3", "Red", "Red1", "&Красный", 0xff800000, 0xffff0000},      // maroon, red
     {"DECK4", "Yellow", "Yellow1", "&Желтый", 0xff000080, 0xffffff00}, // navy, yellow
 });
 inline constexpr int CardBackCount = int(CardBacks.size());

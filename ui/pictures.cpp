@@ -56,7 +56,8 @@ QString resourceStem(int index) {
     }
     if (index < kFaces + kBacks) {
         const std::string_view back = CardBacks[size_t(index - kFaces)].picture;
-        return QStringLiteral(":/cards/") + QString::fromLatin1(back.data(), qsizetype(back.size()));
+        return QStringLiteral(":/cards/") +
+               QString::fromLatin1(back.data(), qsizetype(back.size()));
     }
     return QStringLiteral(":/cards/EMPTY");
 }

@@ -19,7 +19,7 @@
 
 namespace zorvik {
 
-inline constexpr int kPictureSize = 54; // every board picture, margin included
+inline constexpr int kPictureSize = 54;  // every board picture, margin included
 inline constexpr int kFacePictures = 47; // "BMP1" to "BMP47"
 inline constexpr int kBoardPictures = kFacePictures + CardBackCount + 1; // and "EMPTY"
 
