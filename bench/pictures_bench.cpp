@@ -95,16 +95,10 @@ void BM_WholeBoardShownAtRatio(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(board.size()));
 }
 
-// The first paint on a scaled screen: all 52 pictures decoded (and scaled between steps).
+// The first paint on a scaled screen: every board picture decoded (and scaled between steps).
 void BM_AllPicturesFirstLoadAtRatio(benchmark::State& state) {
     const qreal ratio = qreal(state.range(0)) / 10;
-    std::vector<std::string> names;
-    for (int n = 1; n <= 47; ++n) {
-        names.push_back("BMP" + std::to_string(n));
-    }
-    for (const char* name : {"DECK1", "DECK2", "DECK3", "DECK4", "EMPTY"}) {
-        names.emplace_back(name);
-    }
+    const std::vector<std::string> names = zorvik::boardPictureNames();
     QImage cell;
     for (auto _ : state) {
         zorvik::BoardPictures pictures;

@@ -6,7 +6,7 @@
 
 namespace zorvik {
 
-enum class Cue { Pair, End }; // "Pop1.wav" and "Bonus.wav"; the host applies the sound switch
+enum class Cue { Pair, End }; // the host plays their files and applies the sound switch
 
 // A finished single-player game, as the statistics and the record test take it.
 struct FinishedGame {

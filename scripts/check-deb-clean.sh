@@ -108,7 +108,11 @@ check "ldd: the program and the xcb platform plugin find every library" no_missi
 if ! grep -qx qt6-qpa-plugins <<<"$pulled" && ! grep -qx qt6-qpa-plugins "$CHROOT/root/base-packages.txt"; then
     note "qt6-qpa-plugins was not installed"
 fi
-for file in Pop1.wav Bonus.wav Crowd.wav help.hlp; do
+# Every data file the package holds (the sounds and the help), installed and not empty.
+data_files=$(dpkg-deb -c "$deb" | sed -n 's|.* \./usr/share/games/zorvik/\([^/][^/]*\)$|\1|p')
+holds_help_and_sounds() { grep -qx help.hlp <<<"$data_files" && grep -q '\.wav$' <<<"$data_files"; }
+check "the package holds the help and sounds: $(echo $data_files)" holds_help_and_sounds
+for file in $data_files; do
     check "/usr/share/games/zorvik/$file installed" test -s "$CHROOT/usr/share/games/zorvik/$file"
 done
 

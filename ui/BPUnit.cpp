@@ -13,11 +13,15 @@ namespace zorvik {
 
 namespace {
 
-// Inside Panel1.
-constexpr std::array<int, TBPForm::RankCount> RowTop{47, 71, 96, 120, 144};
+// Inside Panel1. The first four rows lie where the design puts them; each further row follows
+// at the spacing of the fourth.
+constexpr int rowTop(int k) {
+    constexpr std::array<int, 4> designed{47, 71, 96, 120};
+    return k < 4 ? designed[size_t(k)] : designed[3] + 24 * (k - 3);
+}
 constexpr int RowHeight = 13;
 constexpr int HeaderTop = 10;
-constexpr int PanelHeight = 166;
+constexpr int PanelHeight = rowTop(BestRanks - 1) + RowHeight + 9;
 constexpr int ButtonTop = 8 + PanelHeight + 8;
 
 // Left edge and right edge of each column's texts.
@@ -81,9 +85,9 @@ TBPForm::TBPForm(BestPlayers& table, std::string& wowText, QWidget* parent)
     beforeScore->setObjectName("Bevel2");
     beforeScore->setGeometry(275, 8, 2, PanelHeight - 16);
 
-    for (int k = 0; k < RankCount; ++k) {
+    for (int k = 0; k < BestRanks; ++k) {
         const QString number = QString::number(k + 1);
-        const int top = RowTop[k];
+        const int top = rowTop(k);
         Ranks[k] = cell(Panel1, "o" + number, RankLeft, NameLeft - 4, top, Qt::AlignLeft);
         Ranks[k]->setText(number + ")");
         Ranks[k]->setFont(bold);
@@ -116,13 +120,13 @@ void TBPForm::setRankColour(int rank, const QColor& colour) {
 
 void TBPForm::clearMarks() {
     // Black on the fixed orange, as a light desktop shows it, whatever the desktop's colours.
-    for (int rank = 1; rank <= RankCount; ++rank) {
+    for (int rank = 1; rank <= BestRanks; ++rank) {
         setRankColour(rank, Qt::black);
     }
 }
 
 void TBPForm::markRank(int rank) {
-    if (rank >= 1 && rank <= RankCount) {
+    if (rank >= 1 && rank <= BestRanks) {
         setRankColour(rank, MarkRed);
     }
 }
@@ -134,7 +138,7 @@ void TBPForm::showEvent(QShowEvent* event) {
 
 void TBPForm::FormActivate() {
     // Shown exactly as stored; the numbers are texts and are not checked here.
-    for (int k = 0; k < RankCount; ++k) {
+    for (int k = 0; k < BestRanks; ++k) {
         const BestEntry& row = table_.rows[k];
         Names[k]->setText(shown(row.TopName));
         Shots[k]->setText(shown(row.TopShots));

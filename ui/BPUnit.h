@@ -3,6 +3,8 @@
 // Unit BPUnit: the best-players table TBPForm ("Лучшие игроки"), the five best single-player
 // games.
 
+#include "records/best_players.h"
+
 #include <QDialog>
 
 #include <array>
@@ -12,7 +14,6 @@ class QLabel;
 
 namespace zorvik {
 
-struct BestPlayers;
 class BevelPanel;
 class TSPCButton;
 
@@ -21,19 +22,17 @@ class TSPCButton;
 class TBPForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int RankCount = 5;
-
     TBPForm(BestPlayers& table, std::string& wowText, QWidget* parent);
 
     void clearMarks();
-    void markRank(int rank); // 1..5
+    void markRank(int rank); // 1..BestRanks
 
     BevelPanel* Panel1;
-    std::array<QLabel*, RankCount> Ranks{}; // o1..o5
-    std::array<QLabel*, RankCount> Names{};
-    std::array<QLabel*, RankCount> Shots{};
-    std::array<QLabel*, RankCount> Seconds{};
-    std::array<QLabel*, RankCount> Scores{};
+    std::array<QLabel*, BestRanks> Ranks{}; // o1..o5, one row per rank of the table
+    std::array<QLabel*, BestRanks> Names{};
+    std::array<QLabel*, BestRanks> Shots{};
+    std::array<QLabel*, BestRanks> Seconds{};
+    std::array<QLabel*, BestRanks> Scores{};
     TSPCButton* SPCButton1; // "Сбросить"
     TSPCButton* SPCButton2; // "ОК"
 

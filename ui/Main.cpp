@@ -19,6 +19,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/platform/sound_cues.h"
 #include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
 #include "ui/widgets/status_label.h"
@@ -329,34 +330,27 @@ void TMainForm::Sound1Click() {
     // The check mark is the switch; later cues read it.
 }
 
-std::array<TMainForm::Back, 4> TMainForm::backs() const {
-    return {{{Blue1, "Blue", "DECK1"},
-             {Green1, "Green", "DECK2"},
-             {Red1, "Red", "DECK3"},
-             {Yellow1, "Yellow", "DECK4"}}};
-}
-
 void TMainForm::Blue1Click(QAction* sender) {
-    for (const Back& back : backs()) {
-        if (back.item == sender) {
-            game_.setDeckResource(back.resource);
-            settings_.DeckColour = back.colour;
-            back.item->setChecked(true);
+    for (size_t k = 0; k < CardBacks.size(); ++k) {
+        if (deckItems[k] == sender) {
+            game_.setDeckResource(std::string(CardBacks[k].picture));
+            settings_.DeckColour = CardBacks[k].colour;
+            sender->setChecked(true);
         }
     }
     DrawGrid1->repaintWhole();
 }
 
 void TMainForm::Yellow1Click() {
-    Blue1Click(Yellow1);
+    Blue1Click(deckItems[FallbackBack]);
 }
 
 void TMainForm::applyStoredColour() {
-    // Exact words only: any other spelling, or an empty value, gives yellow backs.
-    QAction* item = Yellow1;
-    for (const Back& back : backs()) {
-        if (settings_.DeckColour == back.colour) {
-            item = back.item;
+    // Exact words only: any other spelling, or an empty value, gives the yellow backs.
+    QAction* item = deckItems[FallbackBack];
+    for (size_t k = 0; k < CardBacks.size(); ++k) {
+        if (settings_.DeckColour == CardBacks[k].colour) {
+            item = deckItems[k];
         }
     }
     Blue1Click(item);
@@ -384,7 +378,8 @@ void TMainForm::repaintBoard() {
 
 void TMainForm::playCue(Cue cue) {
     if (Sound1->isChecked()) {
-        services_.cues.play(cue == Cue::Pair ? "Pop1.wav" : "Bonus.wav");
+        const std::string_view file = soundFile(cue == Cue::Pair ? SoundCue::Pair : SoundCue::End);
+        services_.cues.play(QString::fromLatin1(file.data(), qsizetype(file.size())));
     }
 }
 

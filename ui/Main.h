@@ -7,6 +7,7 @@
 #include "records/settings.h"
 #include "records/settings_file.h"
 #include "ui/accessibility/game_narrator.h"
+#include "ui/card_backs.h"
 #include "ui/companion_windows.h"
 #include "ui/dialog_services.h"
 #include "ui/second_clock.h"
@@ -81,13 +82,6 @@ private:
     void buildMenu();
     void buildMultiPanel();
     void applyStoredColour();
-    // Each colour item with the word stored for it and the picture of its backs.
-    struct Back {
-        QAction* item;
-        const char* colour;
-        const char* resource;
-    };
-    std::array<Back, 4> backs() const;
     void refreshStatus();
     void reportError(const std::string& message);
 
@@ -153,10 +147,7 @@ private:
     QAction* N20 = nullptr;
     QAction* N22 = nullptr;
     QAction* Sound1 = nullptr;
-    QAction* Blue1 = nullptr;
-    QAction* Green1 = nullptr;
-    QAction* Red1 = nullptr;
-    QAction* Yellow1 = nullptr;
+    std::array<QAction*, CardBackCount> deckItems{}; // Blue1, Green1, Red1, Yellow1
     std::array<QAction*, MaxPlayers> playerItems{}; // One1, Two1, Three1, Four1
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;

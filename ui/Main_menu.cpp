@@ -161,15 +161,19 @@ void TMainForm::buildMenu() {
     QMenu* colour = options->addMenu(menuPicture(Pencils), "&Цвет");
     colour->setObjectName("N13");
     auto* colours = new QActionGroup(this);
-    Blue1 = radioItem(colour, colours, "Blue1", "&Синий");
-    Green1 = radioItem(colour, colours, "Green1", "&Зеленый");
-    Red1 = radioItem(colour, colours, "Red1", "&Красный");
-    Yellow1 = radioItem(colour, colours, "Yellow1", "&Желтый");
-    Blue1->setChecked(true);
-    for (QAction* back : {Blue1, Green1, Red1}) {
-        connect(back, &QAction::triggered, this, [this, back] { Blue1Click(back); });
+    for (size_t k = 0; k < CardBacks.size(); ++k) {
+        const CardBack& back = CardBacks[k];
+        QAction* item =
+            radioItem(colour, colours, std::string(back.item).c_str(),
+                      QString::fromUtf8(back.caption.data(), qsizetype(back.caption.size())));
+        deckItems[k] = item;
+        if (k == FallbackBack) {
+            connect(item, &QAction::triggered, this, &TMainForm::Yellow1Click);
+        } else {
+            connect(item, &QAction::triggered, this, [this, item] { Blue1Click(item); });
+        }
     }
-    connect(Yellow1, &QAction::triggered, this, &TMainForm::Yellow1Click);
+    deckItems.front()->setChecked(true);
 
     QMenu* players = options->addMenu(menuPicture(TwoPeople), "&Игроки");
     players->setObjectName("N14");

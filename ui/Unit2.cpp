@@ -108,7 +108,7 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
     Image1->setScaledContents(true);
 
     Label10 = placeLabel(this, "Label10", "Zorvik", {136, 15}, true);
-    LabelVer = placeLabel(this, "LabelVer", "Версия: 1.0", {136, 29});
+    LabelVer = placeLabel(this, "LabelVer", "Версия: " ZORVIK_VERSION, {136, 29});
     LabelYear = placeLabel(this, "LabelYear", "Год: 2002", {136, 43});
 
     Label1 =

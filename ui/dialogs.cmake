@@ -10,6 +10,9 @@ set(ZORVIK_MAIL_ADDRESS "zorvik@example.com" CACHE STRING
 set(ZORVIK_SERVER_ADDRESS "https://www.example.org" CACHE STRING
     "Scheme and host of the maker's web server, without a trailing /")
 
+# The version the information window shows is the build's own.
+target_compile_definitions(zorvik_ui PRIVATE ZORVIK_VERSION="${PROJECT_VERSION}")
+
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/addresses.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/addresses.h @ONLY)
 target_include_directories(zorvik_ui PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)

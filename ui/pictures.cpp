@@ -16,12 +16,11 @@
 namespace zorvik {
 namespace {
 
-constexpr int kFaces = 47;
-constexpr int kBacks = 4;
-constexpr int kBoardPictures = kFaces + kBacks + 1; // faces, backs, EMPTY
+constexpr int kFaces = kFacePictures;
+constexpr int kBacks = CardBackCount;
 
-// "BMPn" -> n - 1, "DECKn" -> 47 + n - 1, "EMPTY" -> 51. Numbers are written without
-// leading zeros, as the names are.
+// "BMPn" -> n - 1, the k-th back -> 47 + k, "EMPTY" -> the last. Numbers are written
+// without leading zeros, as the names are.
 std::optional<int> pictureIndex(std::string_view name) {
     auto number = [](std::string_view digits, int last) -> std::optional<int> {
         if (digits.empty() || digits.front() == '0') {
@@ -41,9 +40,10 @@ std::optional<int> pictureIndex(std::string_view name) {
         if (auto n = number(name.substr(3), kFaces)) {
             return *n - 1;
         }
-    } else if (name.starts_with("DECK")) {
-        if (auto n = number(name.substr(4), kBacks)) {
-            return kFaces + *n - 1;
+    }
+    for (int k = 0; k < kBacks; ++k) {
+        if (name == CardBacks[size_t(k)].picture) {
+            return kFaces + k;
         }
     }
     return std::nullopt;
@@ -55,7 +55,9 @@ QString resourceStem(int index) {
         return QStringLiteral(":/cards/BMP%1").arg(index + 1);
     }
     if (index < kFaces + kBacks) {
-        return QStringLiteral(":/cards/DECK%1").arg(index - kFaces + 1);
+        const std::string_view back = CardBacks[size_t(index - kFaces)].picture;
+        return QStringLiteral(":/cards/") +
+               QString::fromLatin1(back.data(), qsizetype(back.size()));
     }
     return QStringLiteral(":/cards/EMPTY");
 }
@@ -186,6 +188,18 @@ QIcon menuIcon(const QString& stem) {
 }
 
 } // namespace
+
+std::vector<std::string> boardPictureNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= kFaces; ++n) {
+        names.push_back("BMP" + std::to_string(n));
+    }
+    for (const CardBack& back : CardBacks) {
+        names.emplace_back(back.picture);
+    }
+    names.emplace_back("EMPTY");
+    return names;
+}
 
 bool decodePicture(std::span<const std::byte> file, QImage& into) {
     constexpr size_t kFileHeader = 14;

@@ -1,7 +1,10 @@
 #pragma once
 
-// The program's built-in pictures: the board's 52 pictures, found by name at paint time,
-// and the menu, splash, information-window and application pictures.
+// The program's built-in pictures: the board's pictures (the faces, the card backs of
+// ui/card_backs.h and the empty cell), found by name at paint time, and the menu, splash,
+// information-window and application pictures.
+
+#include "ui/card_backs.h"
 
 #include <QIcon>
 #include <QImage>
@@ -10,11 +13,18 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvik {
 
-inline constexpr int kPictureSize = 54; // every board picture, margin included
+inline constexpr int kPictureSize = 54;  // every board picture, margin included
+inline constexpr int kFacePictures = 47; // "BMP1" to "BMP47"
+inline constexpr int kBoardPictures = kFacePictures + CardBackCount + 1; // and "EMPTY"
+
+// The names of the board's pictures: the faces in their order, the backs, "EMPTY".
+std::vector<std::string> boardPictureNames();
 
 // Loads the named board picture ("BMP7", "DECK3", "EMPTY") afresh from the built-in
 // pictures into `into`, reusing its buffer (54 x 54, QImage::Format_RGB32). Returns false
@@ -39,7 +49,7 @@ public:
 
 private:
     qreal ratio_ = 0; // the ratio `scaled_` holds pictures for
-    std::array<QImage, 52> scaled_;
+    std::array<QImage, kBoardPictures> scaled_;
 };
 
 // The pictures of the menu, the splash and the information window. The menu's are icons

@@ -10,6 +10,7 @@
 #include "ui/dialog_services.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/platform/sound_cues.h"
 #include "ui/widgets/spc_button.h"
 
 #include <QLabel>
@@ -56,7 +57,8 @@ void RecordEntryForm::showEvent(QShowEvent* event) {
 
 void RecordEntryForm::FormActivate() {
     if (services_.soundOn()) {
-        services_.cues.play("Crowd.wav");
+        const std::string_view file = soundFile(SoundCue::Record);
+        services_.cues.play(QString::fromLatin1(file.data(), qsizetype(file.size())));
     }
 }
 

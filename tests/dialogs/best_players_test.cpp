@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -44,7 +45,7 @@ struct ShownTable {
 
 ShownTable readTable(const TBPForm& form) {
     ShownTable shown;
-    for (int k = 0; k < TBPForm::RankCount; ++k) {
+    for (int k = 0; k < BestRanks; ++k) {
         shown.rows.push_back(form.Names[k]->text() + "|" + form.Shots[k]->text() + "|" +
                              form.Seconds[k]->text() + "|" + form.Scores[k]->text());
         shown.rankColours.push_back(form.Ranks[k]->palette().color(QPalette::WindowText));
@@ -53,7 +54,7 @@ ShownTable readTable(const TBPForm& form) {
 }
 
 std::vector<QColor> coloursWithMark(int rank) {
-    std::vector<QColor> colours(5, normalRankColour());
+    std::vector<QColor> colours(BestRanks, normalRankColour());
     colours.at(rank - 1) = Red;
     return colours;
 }
@@ -267,7 +268,9 @@ TEST_F(RecordFlow, DialogsLayOutTheirControlsAtTheirPlaces) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry().topLeft(), QPoint(5, 8));
     EXPECT_EQ(panel->width(), 331);
-    for (int k = 1; k <= 5; ++k) {
+    // One row for each rank the table holds, no more.
+    EXPECT_EQ(panel->findChildren<QLabel*>(QRegularExpression("^o[0-9]+$")).size(), BestRanks);
+    for (int k = 1; k <= BestRanks; ++k) {
         const auto* rank = panel->findChild<QLabel*>("o" + QString::number(k));
         ASSERT_NE(rank, nullptr);
         EXPECT_EQ(rank->text(), QString::number(k) + ")");

@@ -30,6 +30,12 @@ protected:
     TForm2 form{bench.services, nullptr};
 };
 
+TEST_F(InformationWindow, ShowsTheNameTheVersionOfThisBuildAndTheYear) {
+    EXPECT_EQ(form.Label10->text(), "Zorvik");
+    EXPECT_EQ(form.LabelVer->text(), QStringLiteral("Версия: ") + ZORVIK_BUILD_VERSION);
+    EXPECT_EQ(form.LabelYear->text(), "Год: 2002");
+}
+
 TEST_F(InformationWindow, EachLinkHandsItsAddressToTheOpener) {
     form.showAndRaise();
     QTest::mouseClick(form.Label1, Qt::LeftButton);

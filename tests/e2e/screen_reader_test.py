@@ -239,7 +239,7 @@ def play(game, speech):
         if said and said[-1] == "О программе":
             break
         said = speech.after(["Down"], lambda s: bool(s), settle=0.1)
-    texts = ["Zorvik", "Версия: 1.0", "Год: 2002", "E-mail: ", "WWW: "]
+    texts = ["Zorvik", "Версия: " + os.environ["ZORVIK_VERSION"], "Год: 2002", "E-mail: ", "WWW: "]
     said = speech.after(["Return"], lambda s: "ЗАКРЫТЬ push button" in s)
     check(all(t in " | ".join(said) for t in texts), "the information window said %r" % said)
     said = speech.after(["Tab"], lambda s: any(p.endswith(" link") for p in s))

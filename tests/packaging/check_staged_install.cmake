@@ -1,7 +1,7 @@
 # Installs the build into STAGE with DESTDIR and checks what landed where: the program, its
-# data files in the folder compiled into it (DATA_DIR), the desktop file, the icon theme set,
-# the AppStream metainfo, the documents and manual pages, and that these files point at each
-# other.
+# data files (every sound SOUNDGEN writes, and the help) in the folder compiled into it
+# (DATA_DIR), the desktop file, the icon theme set, the AppStream metainfo, the documents and
+# manual pages, and that these files point at each other.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${STAGE})
@@ -22,8 +22,17 @@ endmacro()
 
 expect(EXISTS ${root}/${BINDIR}/zorvik)
 expect(NOT IS_DIRECTORY ${root}/${BINDIR}/zorvik)
-foreach(name Pop1.wav Bonus.wav Crowd.wav help.hlp)
-  # The program looks in DATA_DIR; the file must be there, not only somewhere under PREFIX.
+# Every sound the generator writes, and the help. The program looks in DATA_DIR; each file
+# must be there, not only somewhere under PREFIX.
+set(sounds ${STAGE}-sounds)
+file(REMOVE_RECURSE ${sounds})
+file(MAKE_DIRECTORY ${sounds})
+execute_process(COMMAND ${SOUNDGEN} ${sounds} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB names RELATIVE ${sounds} ${sounds}/*.wav)
+if(NOT names)
+  string(APPEND failures "\n  ${SOUNDGEN} wrote no sound")
+endif()
+foreach(name ${names} help.hlp)
   expect(EXISTS ${STAGE}${DATA_DIR}/${name})
 endforeach()
 

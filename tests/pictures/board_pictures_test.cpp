@@ -1,6 +1,8 @@
-// One table over the 52 committed board pictures: the file layout and the card template.
+// One table over the committed board pictures: the file layout and the card template.
 
 #include "tests/pictures/picture_file.h"
+#include "ui/card_backs.h"
+#include "ui/pictures.h"
 
 #include <QImage>
 
@@ -24,13 +26,10 @@ Expected expectedFor(const std::string& name) {
     if (name == "EMPTY") {
         return {Kind::Empty, 4};
     }
-    if (name.starts_with("DECK")) {
-        const int n = name[4] - '0';
-        constexpr QRgb navy = 0xff000080, teal = 0xff008080, maroon = 0xff800000;
-        constexpr QRgb aqua = 0xff00ffff, lime = 0xff00ff00, red = 0xffff0000, yellow = 0xffffff00;
-        const QRgb grounds[] = {navy, teal, maroon, navy};
-        const QRgb dots[] = {aqua, lime, red, yellow};
-        return {Kind::Back, 4, grounds[n - 1], dots[n - 1]};
+    for (const CardBack& back : CardBacks) {
+        if (name == back.picture) {
+            return {Kind::Back, 4, back.ground, back.dots};
+        }
     }
     return {Kind::Face, isFourBitFace(std::stoi(name.substr(3))) ? 4 : 8};
 }

@@ -1,6 +1,7 @@
 // The committed pictures are exactly what the generator draws.
 
 #include "tests/pictures/picture_file.h"
+#include "ui/pictures.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace zorvik::test {
@@ -34,9 +37,22 @@ TEST(Generator, WritesExactlyTheCommittedPictures) {
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
     const std::set<QString> generated = picturesUnder(out.path());
-    EXPECT_EQ(generated, picturesUnder(resourcesDir()));
-    // Board, menu, icons, splash and logo; all but the icons again at 2x and at 3x.
-    EXPECT_EQ(generated.size(), 52u + 15u + 2u + 3u + 2 * (52u + 15u + 3u));
+    const std::set<QString> committed = picturesUnder(resourcesDir());
+    QStringList notCommitted;
+    QStringList notGenerated;
+    std::set_difference(generated.begin(), generated.end(), committed.begin(), committed.end(),
+                        std::back_inserter(notCommitted));
+    std::set_difference(committed.begin(), committed.end(), generated.begin(), generated.end(),
+                        std::back_inserter(notGenerated));
+    EXPECT_EQ(notCommitted, QStringList()) << "drawn, not in resources/: run regenerate-pictures";
+    EXPECT_EQ(notGenerated, QStringList()) << "in resources/, no longer drawn: remove them";
+    // Every board picture the program looks up, with its drawings at 2x and 3x.
+    for (const std::string& name : boardPictureNames()) {
+        for (const char* ending : {".bmp", "@2x.png", "@3x.png"}) {
+            const QString file = QStringLiteral("cards/%1%2").arg(name.c_str(), ending);
+            EXPECT_EQ(generated.count(file), 1u) << file.toStdString() << " is not drawn";
+        }
+    }
     for (const QString& name : generated) {
         QFile fresh(out.path() + '/' + name);
         ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));

@@ -52,10 +52,11 @@ TEST(Lookup, RefusesUnknownNamesAndLeavesThePictureAlone) {
     const QImage before = cell.copy();
     const uchar* buffer = cell.constBits();
     for (const char* name :
-         {"", "BMP", "BMP0", "BMP48", "BMP07", "BMP1x", "BMP-1", "bmp7", "DECK", "DECK0", "DECK5",
+         {"", "BMP", "BMP0", "BMP48", "BMP07", "BMP1x", "BMP-1", "bmp7", "DECK", "DECK0",
           "EMPTY ", "EMPTY1", "deck1", "Empty", "BMP99999999999999999999"}) {
         EXPECT_FALSE(loadPicture(name, cell)) << '"' << name << '"';
     }
+    EXPECT_FALSE(loadPicture("DECK" + std::to_string(CardBackCount + 1), cell)); // past the backs
     EXPECT_EQ(cell.constBits(), buffer);
     EXPECT_EQ(cell, before);
 }

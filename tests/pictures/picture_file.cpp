@@ -4,18 +4,6 @@
 
 namespace zorvik::test {
 
-std::vector<std::string> boardPictureNames() {
-    std::vector<std::string> names;
-    for (int n = 1; n <= 47; ++n) {
-        names.push_back("BMP" + std::to_string(n));
-    }
-    for (int n = 1; n <= 4; ++n) {
-        names.push_back("DECK" + std::to_string(n));
-    }
-    names.push_back("EMPTY");
-    return names;
-}
-
 bool isFourBitFace(int number) {
     return number == 7 || number == 14 || number >= 41;
 }

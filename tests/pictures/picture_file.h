@@ -16,8 +16,6 @@ inline constexpr QRgb kSilver = 0xffc0c0c0;
 inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kWhite = 0xffffffff;
 
-// The 52 board picture names, faces first.
-std::vector<std::string> boardPictureNames();
 bool isFourBitFace(int number); // 7, 14 and 41 to 47
 
 QString resourcesDir();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tests/support/unexpected_windows.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace zorvik::testing {
 
@@ -13,7 +16,8 @@ namespace zorvik::testing {
 inline void answerNextMessageBox(std::function<void(QMessageBox&)> answer) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+    auto expected = std::make_shared<ExpectedModal>(&QMessageBox::staticMetaObject);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), expected] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             return;

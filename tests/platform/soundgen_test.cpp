@@ -1,3 +1,5 @@
+#include "ui/platform/sound_cues.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,20 +19,50 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList wavesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+}
+
+// The sounds a fresh run of the generator writes, in a folder that lives as long as it.
+class FreshSounds {
+public:
+    FreshSounds() {
+        QProcess generator;
+        generator.start(QStringLiteral(ZORVIK_SOUNDGEN), {folder.path()});
+        ran = generator.waitForFinished(60000) && generator.exitCode() == 0;
+        errors = generator.readAllStandardError().toStdString();
+    }
+    QTemporaryDir folder;
+    bool ran = false;
+    std::string errors;
+};
+
 TEST(SoundGenerator, FreshRunEqualsTheCommittedFilesByteForByte) {
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(ZORVIK_SOUNDGEN), {out.path()});
-    ASSERT_TRUE(generator.waitForFinished(60000));
-    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    for (const char* name : {"Pop1.wav", "Bonus.wav", "Crowd.wav"}) {
-        SCOPED_TRACE(name);
-        const QByteArray fresh = readAll(QDir(out.path()).filePath(QString::fromUtf8(name)));
-        ASSERT_FALSE(fresh.isEmpty());
-        EXPECT_TRUE(fresh == readAll(QDir(committedData).filePath(QString::fromUtf8(name))))
+    const FreshSounds fresh;
+    ASSERT_TRUE(fresh.ran) << fresh.errors;
+    const QStringList written = wavesIn(fresh.folder.path());
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written, wavesIn(committedData))
+        << "rerun the target regenerate-sounds and commit data/";
+    for (const QString& name : written) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(readAll(QDir(fresh.folder.path()).filePath(name)) ==
+                    readAll(QDir(committedData).filePath(name)))
             << "rerun the target regenerate-sounds and commit data/";
     }
+}
+
+// The program plays every cue from a file the generator writes, and the generator writes
+// nothing the program does not play.
+TEST(SoundGenerator, WritesOneFileForEachCueThatTheProgramPlays) {
+    const FreshSounds fresh;
+    ASSERT_TRUE(fresh.ran) << fresh.errors;
+    QStringList played;
+    for (const zorvik::SoundCueFile& cue : zorvik::SoundCues) {
+        played << QString::fromLatin1(cue.file.data(), qsizetype(cue.file.size()));
+    }
+    played.sort();
+    EXPECT_EQ(wavesIn(fresh.folder.path()), played);
 }
 
 TEST(SoundGenerator, WithoutAFolderShowsUsage) {
@@ -48,17 +80,12 @@ quint16 u16(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-TEST(SoundFiles, AreValidPcmWavesOfTheirLengthsWithoutClicks) {
-    struct Expected {
-        const char* name;
-        double shortest;
-        double longest;
-    };
-    const Expected files[] = {
-        {"Pop1.wav", 0.15, 0.25}, {"Bonus.wav", 1.0, 1.5}, {"Crowd.wav", 1.5, 2.0}};
-    for (const Expected& file : files) {
-        SCOPED_TRACE(file.name);
-        const QByteArray wav = readAll(QDir(committedData).filePath(QString::fromUtf8(file.name)));
+TEST(SoundFiles, AreValidPcmWavesOfACuesLengthWithoutClicks) {
+    const FreshSounds fresh;
+    ASSERT_TRUE(fresh.ran) << fresh.errors;
+    for (const QString& name : wavesIn(fresh.folder.path())) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray wav = readAll(QDir(committedData).filePath(name));
         ASSERT_GE(wav.size(), 44);
         EXPECT_EQ(wav.left(4), "RIFF");
         EXPECT_EQ(u32(wav, 4), quint32(wav.size() - 8));
@@ -77,8 +104,9 @@ TEST(SoundFiles, AreValidPcmWavesOfTheirLengthsWithoutClicks) {
 
         const int count = static_cast<int>(dataSize / 2);
         const double seconds = double(count) / rate;
-        EXPECT_GE(seconds, file.shortest);
-        EXPECT_LE(seconds, file.longest);
+        // Long enough to hear, short enough never to hold up the next cue for long.
+        EXPECT_GE(seconds, 0.15);
+        EXPECT_LE(seconds, 2.0);
         int peak = 0;
         for (int i = 0; i < count; ++i) {
             peak = std::max(peak, std::abs(int(qint16(u16(wav, 44 + 2 * i)))));

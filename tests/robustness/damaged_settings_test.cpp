@@ -37,6 +37,7 @@ public:
     QStringList others; // any other modal window
 
 private:
+    testing::ExpectedModal expected_; // any modal window, while it lives
     QTimer timer_;
 };
 

@@ -1,4 +1,6 @@
 // The main() of the GoogleTest binaries that drive real widgets.
+#include "tests/support/unexpected_windows.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion"); // the program's own style
+    zorvik::testing::watchForUnexpectedWindows();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "tests/support/recording_fakes.h"
 #include "tests/support/scripted_surroundings.h"
+#include "tests/support/unexpected_windows.h"
 #include "ui/Main.h"
 #include "ui/board_view.h"
 
@@ -44,6 +45,7 @@ public:
     std::function<void(QWidget*)> answer;
 
 private:
+    testing::ExpectedModal expected_; // any modal window, while it lives
     QTimer timer_;
     QWidget* last_ = nullptr;
 };

@@ -3,8 +3,7 @@
 #include "tools/picgen/card_template.h"
 #include "tools/picgen/motifs.h"
 #include "tools/picgen/palette.h"
-
-#include <array>
+#include "ui/card_backs.h"
 
 namespace zorvik::picgen {
 
@@ -16,17 +15,9 @@ std::vector<BoardDrawing> drawBoardPictures(int scale) {
         out.push_back(
             {QStringLiteral("BMP%1").arg(n), cardFace(m.paint, !m.fourBit, scale), m.fourBit});
     }
-    struct Back {
-        QRgb ground;
-        QRgb dot;
-    };
-    constexpr std::array<Back, 4> backs{{{colour::navy, colour::aqua},
-                                         {colour::teal, colour::lime},
-                                         {colour::maroon, colour::red},
-                                         {colour::navy, colour::yellow}}};
-    for (size_t i = 0; i < backs.size(); ++i) {
-        out.push_back({QStringLiteral("DECK%1").arg(i + 1),
-                       cardBack(backs[i].ground, backs[i].dot, scale), true});
+    for (const CardBack& back : CardBacks) {
+        out.push_back({QString::fromLatin1(back.picture.data(), qsizetype(back.picture.size())),
+                       cardBack(back.ground, back.dots, scale), true});
     }
     out.push_back({QStringLiteral("EMPTY"), emptyCell(scale), true});
     return out;

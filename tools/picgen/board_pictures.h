@@ -11,7 +11,7 @@ namespace zorvik::picgen {
 
 // A board picture as drawn, before any reduction to a colour table.
 struct BoardDrawing {
-    QString name; // "BMP1" .. "BMP47", "DECK1" .. "DECK4", "EMPTY"
+    QString name; // "BMP1" .. "BMP47", the backs of ui/card_backs.h, "EMPTY"
     QImage image; // opaque, 54 x 54 units at the scale it was drawn at
     bool fourBit; // kept to the 16 Windows colours in its bitmap
 };
@@ -21,8 +21,8 @@ struct BoardPicture {
     IndexedPicture picture;
 };
 
-// The 52 pictures of the board at `scale` pixels per unit, faces first, then the backs and
-// the empty cell.
+// The pictures of the board at `scale` pixels per unit, faces first, then the backs and the
+// empty cell.
 std::vector<BoardDrawing> drawBoardPictures(int scale);
 
 // The same pictures at scale 1, palettised as the program's bitmaps hold them.

@@ -111,7 +111,7 @@ QString describeBestPlayers(const TBPForm& form) {
         return column < headers.size() ? headers[column] + QStringLiteral(": ") : QString();
     };
     QStringList rows;
-    for (int k = 0; k < TBPForm::RankCount; ++k) {
+    for (int k = 0; k < BestRanks; ++k) {
         rows << form.Ranks[k]->text() + QLatin1Char(' ') + form.Names[k]->text() +
                     QStringLiteral(", ") + header(1) + form.Shots[k]->text() +
                     QStringLiteral(", ") + header(2) + form.Seconds[k]->text() +
