@@ -37,6 +37,10 @@ public:
     TSPCButton* SPCButton1; // "Сбросить"
     TSPCButton* SPCButton2; // "ОК"
 
+signals:
+    // "Сбросить" has cleared the table.
+    void tableReset();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
