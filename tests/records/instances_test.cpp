@@ -4,6 +4,7 @@
 #include "records/ini_file.h"
 #include "records/settings_ini.h"
 
+#include "records_printers.h"
 #include "test_user.h"
 
 #include <gtest/gtest.h>
@@ -138,8 +139,6 @@ public:
                     ? BestEntry{best[rank].name, std::to_string(best[rank].score),
                                 std::to_string(best[rank].seconds), std::to_string(best[rank].shots)}
                     : BestEntry{};
-            EXPECT_EQ(file.best.rows[rank].TopName, expected.TopName)
-                << when << ", rank " << rank + 1;
             EXPECT_EQ(file.best.rows[rank], expected) << when << ", rank " << rank + 1;
         }
     }

@@ -6,6 +6,7 @@
 #include "records/save_temporaries.h"
 #include "records/settings_file.h"
 
+#include "records_printers.h"
 #include "test_user.h"
 
 #include <gtest/gtest.h>

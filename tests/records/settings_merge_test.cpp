@@ -1,6 +1,8 @@
 // The rules by which a save folds this run's changes into what another instance saved.
 #include "records/settings_merge.h"
 
+#include "records_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
