@@ -293,8 +293,9 @@ void SettingsFile::save(const Settings& settings) {
         if (replaced != Replaced::FileChanged)
             break;
     }
+    // A later save of this run counts its changes from what it wrote now.
     if (written)
-        sync_ = SyncPoint{settings, {}, {}}; // what a later save of this run counts its changes from
+        sync_ = SyncPoint{settings, {}, {}};
     else if (report_)
         report_(std::string("Unable to write to ") + FileName);
 }

@@ -45,8 +45,9 @@ public:
     // symbolic link stays and what it leads to is written so; a character device at its end
     // (/dev/null) is written in place, and a folder, FIFO or the like is refused. The
     // temporary files that killed saves left are removed first; the one of a save still in
-    // progress, in another instance, stays. Should another writer replace the file after all between the read and
-    // the rename (the lock's wait ran out), the merge is done again on its file.
+    // progress, in another instance, stays. Should another writer replace the file after all
+    // between the read and the rename (the lock's wait ran out), the merge is done again on
+    // its file.
     void save(const Settings& settings);
 
 protected:

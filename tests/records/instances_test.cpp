@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <numeric>
 #include <random>
@@ -135,10 +135,10 @@ public:
         std::ranges::sort(best, [](const Game& a, const Game& b) { return a.score > b.score; });
         for (std::size_t rank = 0; rank < BestRanks; ++rank) {
             const BestEntry expected =
-                rank < best.size()
-                    ? BestEntry{best[rank].name, std::to_string(best[rank].score),
-                                std::to_string(best[rank].seconds), std::to_string(best[rank].shots)}
-                    : BestEntry{};
+                rank < best.size() ? BestEntry{best[rank].name, std::to_string(best[rank].score),
+                                               std::to_string(best[rank].seconds),
+                                               std::to_string(best[rank].shots)}
+                                   : BestEntry{};
             EXPECT_EQ(file.best.rows[rank], expected) << when << ", rank " << rank + 1;
         }
     }
@@ -184,8 +184,8 @@ protected:
         fs::create_symlink(path, link);
         for (std::size_t k = 0; k < count; ++k) {
             const bool linked = k < throughLink.size() && throughLink[k];
-            all.push_back(std::make_unique<Instance>(linked ? link : path,
-                                                     std::string(1, char('a' + k))));
+            all.push_back(
+                std::make_unique<Instance>(linked ? link : path, std::string(1, char('a' + k))));
         }
     }
     void play(std::size_t k, Games& games, Expected& expected, int count) {
