@@ -3,6 +3,7 @@
 #include "records/int_text.h"
 
 #include <string>
+#include <utility>
 
 namespace zorvik {
 
@@ -18,12 +19,10 @@ std::optional<std::int32_t> storedScore(const BestPlayers& table, int rank,
     return score;
 }
 
-// Moves the rows from rank down by one, from the bottom up; the old rank 5 is gone.
 void enterAt(BestPlayers& table, int rank, const std::string& name, const GameResult& game) {
-    for (int row = BestRanks - 1; row > rank - 1; --row)
-        table.rows[row] = table.rows[row - 1];
-    table.rows[rank - 1] = BestEntry{name, std::to_string(game.score), std::to_string(game.seconds),
-                                     std::to_string(game.shots)};
+    insertRow(table, rank,
+              BestEntry{name, std::to_string(game.score), std::to_string(game.seconds),
+                        std::to_string(game.shots)});
 }
 
 } // namespace
@@ -61,6 +60,12 @@ std::optional<int> enterRanks2To5(BestPlayers& table, const std::string& name,
     }
     enterAt(table, rank, name, game);
     return rank;
+}
+
+void insertRow(BestPlayers& table, int rank, BestEntry row) {
+    for (int below = BestRanks - 1; below > rank - 1; --below)
+        table.rows[below] = table.rows[below - 1];
+    table.rows[rank - 1] = std::move(row);
 }
 
 void resetBestPlayers(BestPlayers& table, std::string& wowText) {

@@ -50,6 +50,10 @@ int enterNewChampion(BestPlayers& table, const std::string& name, const GameResu
 std::optional<int> enterRanks2To5(BestPlayers& table, const std::string& name,
                                   const GameResult& game, const ErrorReport& report);
 
+// Puts row at rank (1..5), moving the rows from there down by one, from the bottom up; the old
+// rank 5 is gone.
+void insertRow(BestPlayers& table, int rank, BestEntry row);
+
 // Every row back to its defaults, and wowText back to DefaultWowText.
 void resetBestPlayers(BestPlayers& table, std::string& wowText);
 

@@ -1,6 +1,7 @@
 #include "records/settings_file.h"
 
 #include "records/file_target.h"
+#include "records/folder_lock.h"
 #include "records/ini_file.h"
 #include "records/io_error.h"
 #include "records/save_temporaries.h"
@@ -17,9 +18,28 @@
 
 namespace zorvik {
 
+// The file as a save read it; a rename by another writer, or a write in place, changes it.
+struct SettingsFile::Stamp {
+    bool exists = false;
+    struct stat info {};
+
+    bool sameAs(const Stamp& other) const {
+        if (exists != other.exists)
+            return false;
+        const struct stat& a = info;
+        const struct stat& b = other.info;
+        return !exists ||
+               (a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+                a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+                a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec);
+    }
+};
+
 namespace {
 
 constexpr const char* FileName = "Zorvik.ini";
+// Saves done again on a file that another writer replaced meanwhile, before one is let stand.
+constexpr int SaveTries = 3;
 
 // Owns an open file descriptor.
 class Descriptor {
@@ -63,12 +83,15 @@ private:
 // The whole file; nothing when it cannot be read to its end (no right to read, an I/O error)
 // or is no longer a regular file. The open does not wait: a FIFO put in the file's place
 // would block an ordinary one until some program opened it for writing.
-std::optional<std::string> readBytes(const std::filesystem::path& path) {
+std::optional<std::string> readBytes(const std::filesystem::path& path,
+                                     struct stat* read = nullptr) {
     std::string bytes;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
+    if (read)
+        *read = info;
     std::array<char, 65536> buffer;
     while (true) {
         ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
@@ -171,6 +194,7 @@ void SettingsFile::load(Settings& settings) {
         if (report_)
             report_(ioErrorText(EACCES));
         readSettings(IniFile::parse(std::string()), settings, report_);
+        sync_ = SyncPoint{settings, {}, {}};
         return;
     }
     const FileTarget target = findTarget(path_);
@@ -204,6 +228,28 @@ void SettingsFile::load(Settings& settings) {
     if (error != 0 && report_)
         report_(ioErrorText(error));
     readSettings(IniFile::parse(bytes.value_or(std::string())), settings, report_);
+    sync_ = SyncPoint{settings, {}, {}};
+}
+
+Settings SettingsFile::onDiskNow() const {
+    if (!hasPlace())
+        return sync_.held;
+    const FileTarget target = findTarget(path_);
+    std::optional<std::string> bytes;
+    if (target.kind == FileTarget::Kind::Regular)
+        bytes = readBytes(target.path);
+    else if (target.kind == FileTarget::Kind::Missing ||
+             target.kind == FileTarget::Kind::CharacterDevice)
+        bytes = std::string();
+    return bytes ? readForMerge(IniFile::parse(*bytes), sync_.held) : sync_.held;
+}
+
+void SettingsFile::statisticsReset() {
+    sync_.statisticsResetOver = onDiskNow().stats;
+}
+
+void SettingsFile::bestPlayersReset() {
+    sync_.tableResetOver = onDiskNow().best;
 }
 
 void SettingsFile::save(const Settings& settings) {
@@ -212,25 +258,45 @@ void SettingsFile::save(const Settings& settings) {
             report_(std::string("Unable to write to ") + FileName);
         return;
     }
-    // A link stays a link: what it leads to is written, or made when it is not there yet.
-    const FileTarget target = findTarget(path_);
-    // Writing over a file that could not be read whole would lose the lines it keeps for
-    // others, so such a file is refused like a read-only one.
-    std::optional<std::string> old;
-    if (target.kind == FileTarget::Kind::Regular)
-        old = readBytes(target.path);
-    else if (target.kind == FileTarget::Kind::Missing ||
-             target.kind == FileTarget::Kind::CharacterDevice)
-        old = std::string();
+    // A link stays a link: what it leads to is written, or made when it is not there yet. The
+    // lock is taken in the folder where the file itself lies, which every instance reaches
+    // whatever link it goes through; a device is written in place and needs none.
+    std::optional<FolderLock> lock;
+    if (const FileTarget target = findTarget(path_);
+        target.kind == FileTarget::Kind::Regular || target.kind == FileTarget::Kind::Missing)
+        lock.emplace(target.path.parent_path(), lockWait());
+
     bool written = false;
-    if (old) {
+    for (int attempt = 1; attempt <= SaveTries; ++attempt) {
+        const FileTarget target = findTarget(path_);
+        // Writing over a file that could not be read whole would lose the lines it keeps for
+        // others, so such a file is refused like a read-only one.
+        Stamp read;
+        std::optional<std::string> old;
+        if (target.kind == FileTarget::Kind::Regular) {
+            old = readBytes(target.path, &read.info);
+            read.exists = true;
+        } else if (target.kind == FileTarget::Kind::Missing ||
+                   target.kind == FileTarget::Kind::CharacterDevice) {
+            old = std::string();
+        }
+        if (!old)
+            break;
         IniFile ini = IniFile::parse(*old);
-        writeSettings(ini, settings);
-        written = target.kind == FileTarget::Kind::CharacterDevice
-                      ? writeToDevice(target.path, ini.bytes())
-                      : replaceFile(target.path, ini.bytes());
+        writeSettings(ini, mergeSettings(readForMerge(ini, sync_.held), settings, sync_));
+        if (target.kind == FileTarget::Kind::CharacterDevice) {
+            written = writeToDevice(target.path, ini.bytes());
+            break;
+        }
+        const Replaced replaced = replaceFile(target.path, ini.bytes(), read, attempt == SaveTries);
+        written = replaced == Replaced::Done;
+        if (replaced != Replaced::FileChanged)
+            break;
     }
-    if (!written && report_)
+    // A later save of this run counts its changes from what it wrote now.
+    if (written)
+        sync_ = SyncPoint{settings, {}, {}};
+    else if (report_)
         report_(std::string("Unable to write to ") + FileName);
 }
 
@@ -238,34 +304,47 @@ bool SettingsFile::beforeReplace(const std::filesystem::path&) {
     return true;
 }
 
-bool SettingsFile::replaceFile(const std::filesystem::path& target, const std::string& bytes) {
+std::chrono::milliseconds SettingsFile::lockWait() const {
+    // A save takes milliseconds; this is for a disk that stalls, not for a stopped instance.
+    return std::chrono::seconds(5);
+}
+
+SettingsFile::Replaced SettingsFile::replaceFile(const std::filesystem::path& target,
+                                                 const std::string& bytes, const Stamp& read,
+                                                 bool lastTry) {
     removeStaleTemporaries(target);
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // A rename would replace even a read-only file; such a file is refused.
     if (existed && ::access(target.c_str(), W_OK) != 0)
-        return false;
+        return Replaced::Failed;
 
     std::string name;
     Descriptor file(createLiveTemporary(target, name));
     if (file.get() < 0)
-        return false;
+        return Replaced::Failed;
     // The live mark lasts until the rename is done: another instance's save leaves the file
     // alone however long this one takes. The duplicate holds it once the file is closed.
     const Descriptor live(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
     TemporaryFile temporary{std::filesystem::path(name)};
     if (live.get() < 0)
-        return false;
+        return Replaced::Failed;
 
     const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::fchmod(file.get(), mode) != 0)
-        return false;
+        return Replaced::Failed;
     if (existed)
         keepOwner(file.get(), old);
     if (!file.close() || !beforeReplace(temporary.path()))
-        return false;
+        return Replaced::Failed;
+    // Another writer got past the lock (its wait ran out, or it takes none) and replaced the
+    // file since it was read: renaming now would lose what it wrote.
+    Stamp now;
+    now.exists = ::stat(target.c_str(), &now.info) == 0;
+    if (!now.sameAs(read) && !lastTry)
+        return Replaced::FileChanged;
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)
-        return false;
+        return Replaced::Failed;
     temporary.keep();
 
     // Make the rename itself durable; the new file is complete whatever happens here.
@@ -273,7 +352,7 @@ bool SettingsFile::replaceFile(const std::filesystem::path& target, const std::s
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0)
         ::fsync(directory.get());
-    return true;
+    return Replaced::Done;
 }
 
 } // namespace zorvik

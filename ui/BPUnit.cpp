@@ -151,6 +151,7 @@ void TBPForm::SPCButton1Click() {
     resetBestPlayers(table_, wowText_);
     clearMarks();
     FormActivate();
+    emit tableReset();
 }
 
 void TBPForm::SPCButton2Click() {

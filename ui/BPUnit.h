@@ -36,6 +36,10 @@ public:
     TSPCButton* SPCButton1; // "Сбросить"
     TSPCButton* SPCButton2; // "ОК"
 
+signals:
+    // "Сбросить" has cleared the table.
+    void tableReset();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -204,8 +204,17 @@ void TMainForm::FormCreate() {
 void TMainForm::createCompanionWindows() {
     // Made on first use, not here: a game that opens no dialog never pays for their widgets
     // and fonts, and start-up is shorter.
-    StatForm.makeWith([this] { return new TStatForm(settings_.stats, this); });
-    BPForm.makeWith([this] { return new TBPForm(settings_.best, settings_.WowText, this); });
+    // A reset clears what the file holds at that moment, whatever other instances saved before.
+    StatForm.makeWith([this] {
+        auto* form = new TStatForm(settings_.stats, this);
+        connect(form, &TStatForm::totalsReset, this, [this] { settingsFile_->statisticsReset(); });
+        return form;
+    });
+    BPForm.makeWith([this] {
+        auto* form = new TBPForm(settings_.best, settings_.WowText, this);
+        connect(form, &TBPForm::tableReset, this, [this] { settingsFile_->bestPlayersReset(); });
+        return form;
+    });
     BPInsForm.makeWith([this] {
         return new TBPInsForm(settings_.best, *BPForm, dialogServices_, this);
     });

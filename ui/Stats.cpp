@@ -78,6 +78,7 @@ void TStatForm::FormActivate() {
 void TStatForm::SPCButton1Click() {
     totals_.reset();
     FormActivate();
+    emit totalsReset();
 }
 
 void TStatForm::SPCButton2Click() {

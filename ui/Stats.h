@@ -27,6 +27,10 @@ public:
     TSPCButton* SPCButton1;            // "Сброс"
     TSPCButton* SPCButton2;            // "ОК"
 
+signals:
+    // "Сброс" has set the totals to 0.
+    void totalsReset();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -217,6 +217,37 @@ TEST_F(CuePlayerTest, PlayReturnsWhileTheServerKeepsTheWorkerWaiting) {
     EXPECT_LE(capture.restore().count('\n'), 1);
 }
 
+// A server that takes the connection and never answers holds a cue for the stream's deadline
+// of a few seconds only, while the game goes on: then the cue is dropped with one line on
+// stderr, and the next cue tries the server afresh. The bound is generous, for a loaded
+// machine; what it pins is that the player gives up by itself, long before the sound
+// library's own timeout of half a minute.
+TEST_F(CuePlayerTest, AServerThatNeverAnswersHasTheCueDroppedSoonAndTheNextTriedAfresh) {
+    SilentServer server(cues_.filePath("silent-server"));
+    ASSERT_TRUE(server.listening());
+    serverFor(cues_.filePath("silent-server"));
+    StderrCapture capture;
+    makePlayer();
+    const auto from = std::chrono::steady_clock::now();
+    player_->play("Pop1.wav");
+    ASSERT_TRUE(server.takeConnection()) << "the worker never tried the server";
+    // The event loop runs meanwhile, as the game's does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player_->working(); }, 20000))
+        << "the cue was not dropped";
+    const auto took = std::chrono::steady_clock::now() - from;
+    EXPECT_LT(took, 20s) << std::chrono::duration<double>(took).count() << " s";
+    const QByteArray written = capture.restore();
+    EXPECT_EQ(written.count('\n'), 1) << written.toStdString();
+    EXPECT_TRUE(written.startsWith("zorvik: no sound:")) << written.toStdString();
+
+    player_->play("Pop1.wav");
+    EXPECT_TRUE(player_->working());
+    EXPECT_TRUE(server.takeConnection()) << "the next cue did not try the server again";
+    server.close();
+    EXPECT_TRUE(workerEnds());
+    EXPECT_EQ(bells_, 0);
+}
+
 // The game ends by destroying its player right after its save. A server that took the
 // connection and never answers must not hold the program: the player's end cuts the worker's
 // wait short at once, instead of at the sound library's own timeout half a minute later.

@@ -1,5 +1,7 @@
 #include "records/best_players.h"
 
+#include "records_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>

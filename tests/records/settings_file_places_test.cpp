@@ -6,6 +6,7 @@
 #include "records/save_temporaries.h"
 #include "records/settings_file.h"
 
+#include "records_printers.h"
 #include "test_user.h"
 
 #include <gtest/gtest.h>
@@ -333,26 +334,34 @@ TEST(IoError, EachCodeShowsItsText) {
         EXPECT_EQ(ioErrorText(code), text) << code;
 }
 
-// A save that dies between writing its temporary file and the rename.
+// A save that dies between writing its temporary file and the rename. It waits only briefly
+// for a save in progress elsewhere, whose lock it then goes past.
 class DyingSave : public SettingsFile {
 public:
     using SettingsFile::SettingsFile;
 
 protected:
     bool beforeReplace(const fs::path&) override { ::_exit(0); }
+    std::chrono::milliseconds lockWait() const override { return std::chrono::milliseconds(50); }
 };
 
 // A save that stops between writing its temporary file and the rename, as on a slow disk or a
-// suspended laptop, until it is continued; then it goes on and reports what it met.
+// suspended laptop, until it is continued; then it goes on and reports what it met. Should it
+// find the file replaced meanwhile, it saves again without stopping.
 class StoppingSave : public SettingsFile {
 public:
     using SettingsFile::SettingsFile;
 
 protected:
     bool beforeReplace(const fs::path&) override {
-        ::raise(SIGSTOP);
+        if (!stopped_)
+            ::raise(SIGSTOP);
+        stopped_ = true;
         return true;
     }
+
+private:
+    bool stopped_ = false;
 };
 
 // The names in the folder other than the settings file.
@@ -433,8 +442,10 @@ TEST(SettingsFile, ASaveNeverRemovesAnotherUsersTemporaryFile) {
 }
 
 // Two instances: A's save stops between its write and its rename for longer than any margin of
-// age, and B saves meanwhile. A's file is live, so B leaves it; A, continued, completes its save
-// and reports nothing. What B's cleanup removes is only the file that a killed save left.
+// age, and B saves meanwhile: B waits for A's lock only so long, then saves. A's file is live,
+// so B leaves it; A, continued, finds B's file in place of the one it read, merges again and
+// completes its save, reporting nothing. What B's cleanup removes is only the file that a
+// killed save left.
 TEST(SettingsFile, ASaveInProgressInAnotherInstanceKeepsItsFileHoweverLongItTakes) {
     TempDir dir;
     const fs::path path = dir.path() / "Zorvik.ini";
@@ -479,6 +490,7 @@ TEST(SettingsFile, ASaveInProgressInAnotherInstanceKeepsItsFileHoweverLongItTake
     std::vector<std::string> reportedByB;
     Settings settings;
     settings.DeckColour = "Red";
+    settings.stats.addGame(100, 25, 4000);
     SettingsFile(path, [&](const std::string& message) {
         reportedByB.push_back(message);
     }).save(settings);
@@ -496,8 +508,10 @@ TEST(SettingsFile, ASaveInProgressInAnotherInstanceKeepsItsFileHoweverLongItTake
     ::close(channel[0]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(reportedByA, "");
-    // A's save, the later one, is the file now, and nothing is left beside it.
+    // A's save, the later one, is the file now, with B's game in it, and nothing is left
+    // beside it.
     EXPECT_EQ(listing(dir.path()), "Zorvik.ini: 5 sections, Current=Green\n");
+    EXPECT_EQ(IniFile::parse(readFile(path)).read("Statistics", "StGames", "-"), "1");
 }
 
 // At a first start through a dangling link, the empty file is made where the link leads, at

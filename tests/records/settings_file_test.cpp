@@ -1,6 +1,7 @@
 #include "records/settings_file.h"
 #include "records/settings_ini.h"
 
+#include "records_printers.h"
 #include "test_user.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "records/stat_totals.h"
 
+#include "records_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

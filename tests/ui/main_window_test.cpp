@@ -2,6 +2,7 @@
 #include "ui/BPUnit.h"
 #include "ui/Stats.h"
 #include "ui/pictures.h"
+#include "ui/widgets/spc_button.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -278,6 +279,35 @@ TEST_F(MainWindowTest, ClosingWritesTheSettings) {
     EXPECT_TRUE(written.contains("TopName1=Noname\r\n"));
     EXPECT_TRUE(written.contains("Wow=I like Zorvik!\r\n"));
     EXPECT_TRUE(written.contains("[Sound]\r\nActive=0\r\n"));
+}
+
+// Another instance saves while this one runs; then the player resets the statistics and the
+// best five here. The resets clear what the file held when they were pressed, the other
+// instance's games included, and the save at close keeps them cleared.
+TEST_F(MainWindowTest, TheResetsClearWhatTheFileHeldWhenPressed) {
+    writeIni("[Statistics]\r\nStGames=10\r\nStShots=300\r\nStSeconds=900\r\nStScore=5000\r\n"
+             "[Best players]\r\nTopName1=Ann\r\nTopScore1=900\r\n");
+    start();
+    writeIni("[Statistics]\r\nStGames=13\r\nStShots=390\r\nStSeconds=1200\r\nStScore=6000\r\n"
+             "[Best players]\r\nTopName1=Bob\r\nTopScore1=950\r\nTopName2=Ann\r\n"
+             "TopScore2=900\r\n");
+    ModalAnswerer answerer;
+    answerer.answer = [](QWidget* modal) {
+        if (auto* stats = qobject_cast<TStatForm*>(modal)) {
+            QTest::mouseClick(stats->SPCButton1, Qt::LeftButton);
+        } else if (auto* best = qobject_cast<TBPForm*>(modal)) {
+            QTest::mouseClick(best->SPCButton1, Qt::LeftButton);
+        }
+    };
+    action("N20")->trigger();
+    action("N19")->trigger();
+    ASSERT_EQ(answerer.seen.size(), 2) << answerer.seen.join(", ").toStdString();
+    form->close();
+    const QByteArray written = readIni();
+    EXPECT_TRUE(written.contains("StGames=0\r\nStShots=0\r\nStSeconds=0\r\nStScore=0\r\n"))
+        << written.constData();
+    EXPECT_TRUE(written.contains("TopName1=Noname\r\nTopScore1=0\r\n")) << written.constData();
+    EXPECT_TRUE(written.contains("TopName2=Noname\r\nTopScore2=0\r\n")) << written.constData();
 }
 
 // The dialogs are made when first opened, then kept: the second opening shows the same
