@@ -3,11 +3,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QAccessibleEvent;
+
 namespace zorvik {
 
 // Where the game tells a screen reader what just happened: a message of the status area that
 // takes no room and paints nothing, so only a screen reader knows it is there. Each say() is
-// one message, read once, whole.
+// one message, read once, whole: a notification that shows, holding one text, the message,
+// which a reader both speaks and flashes on a braille display.
 class Announcer final : public QWidget {
     Q_OBJECT
 public:
@@ -16,8 +21,14 @@ public:
     void say(const QString& message);
     QString message() const { return message_; }
 
+    // Where a message's accessibility events go: the screen reader's bridge, while one is
+    // active, unless another listener is set (a test counts them).
+    using EventSink = std::function<void(QAccessibleEvent&)>;
+    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+
 private:
     QString message_;
+    EventSink sink_;
 };
 
 } // namespace zorvik
