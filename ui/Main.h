@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <filesystem>
@@ -90,6 +91,9 @@ private:
     std::array<Back, 4> backs() const;
     void refreshStatus();
     void reportError(const std::string& message);
+    // After a menu closes or its command is done, the keyboard goes back where it was.
+    void keepFocusOutOfMenus();
+    void giveFocusBackFromMenus();
 
     // Menu handlers.
     void New1Click();
@@ -177,6 +181,7 @@ private:
     HelpWindow* Help = nullptr;
 
     std::optional<GameNarrator> narrator_; // what a screen reader is told after each command
+    QPointer<QWidget> focusBeforeMenus_;    // the control that had the keyboard before a menu
 };
 
 } // namespace zorvik
