@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The main window and the help walked as a blind player walks them, by what Orca says and
-shows on its braille line (braille on, no display): the news flashed in braille, a review of
+shows on its braille line (braille on, no display): each move of the frame and the news
+flashed in braille, a review of
 the window that reads each status text once and ten cards a row, the keyboard back on the
 board after the menus, and the help read by lines with a link followed. Orca's speech and
 braille are read from its debug log."""
@@ -14,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CLOSED, Board, application, check, close_with_alt_f4,  # noqa: E402
-                                failures, find_board, key, wait_until, windows)
+                                failures, find_board, key, place, wait_until, windows)
 from screen_reader_test import Speech, where  # noqa: E402
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", re.S)
@@ -62,11 +63,20 @@ def start(zorvik, work):
                             stderr=subprocess.STDOUT)
 
 
+def moves_in_braille(reader, board):
+    """Each move of the frame shows the card and its place on the braille line, and is
+    spoken once, the card then its place."""
+    for keys, cell in ((["Right"], 5), (["Down"], 6), (["Up"], 5)):
+        said, shown = reader.press(keys, lambda s, b: where(cell) in b[-1:][0] if b else False)
+        expected = "%s, %s" % (board.name(*place(cell)), where(cell))
+        check(expected in shown, "moving to cell %d showed %r in braille" % (cell, shown))
+        check(said == [CLOSED + ".", where(cell) + "."],
+              "moving to cell %d said %r" % (cell, said))
+    board.focus = (1, 0)
+
+
 def news_in_braille(reader, board):
     """A turned card, a turn's end and the pause each flash their text on the braille line."""
-    said, _ = reader.press(["Right"], lambda s, b: where(5) in " ".join(s))
-    check(where(5) in " ".join(said), "moving right said %r" % said)
-    board.focus = (1, 0)
     said, shown = reader.press(["space"], lambda s, b: bool(s) and s[0] in b)
     face = wait_until(lambda: board.name(1, 0) != CLOSED and board.name(1, 0), 10)
     check(said[:1] == [face + "."] or said[:1] == [face], "turning a card said %r" % said)
@@ -165,6 +175,7 @@ def main():
         reader.wait(lambda said: "Игровое поле panel" in said or said, 10)
         time.sleep(1)
         flat_review(reader)
+        moves_in_braille(reader, board)
         news_in_braille(reader, board)
         menus_give_the_keyboard_back(reader, board)
         help_walked(reader, game)

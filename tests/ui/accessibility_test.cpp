@@ -270,6 +270,42 @@ TEST_F(AccessibilityTest, AMessageIsOneNotificationHoldingItsTextAndRaisesEachEv
     EXPECT_EQ(raised[QAccessible::ObjectShow], 1);
     EXPECT_EQ(raised[QAccessible::NameChanged], 1);
     EXPECT_EQ(spoken.last(), "ПАУЗА НАЖМИТЕ F3");
+    QTest::keyClick(form.get(), Qt::Key_F3);
+}
+
+TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnspoken) {
+    start();
+    auto* announcer = control<Announcer>("Announcer");
+    QStringList spoken;
+    QStringList shown;
+    int raised = 0;
+    announcer->setEventSink([&](QAccessibleEvent& event) {
+        ++raised;
+        if (event.type() == QAccessible::ObjectShow) {
+            QAccessibleInterface* text = event.accessibleInterface()->child(0);
+            spoken << text->text(QAccessible::Name);
+            QAccessibleTextInterface* braille = text->textInterface();
+            ASSERT_NE(braille, nullptr);
+            shown << braille->text(0, braille->characterCount());
+        }
+    });
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_Right);
+    QTest::keyClick(board(), Qt::Key_Down);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(shown.size() - 2),
+              QStringList({"закрыта, столбец 2, строка 1", "закрыта, столбец 2, строка 2"}));
+    EXPECT_EQ(spoken.mid(spoken.size() - 2), QStringList({"", ""})) << "the board says it";
+    EXPECT_EQ(raised, 2 * static_cast<int>(shown.size()));
+
+    // A turned card is both spoken and shown, and the message stays what was said last.
+    QTest::keyClick(board(), Qt::Key_Space);
+    const QString face = pictureTitle(state().CardFace[cellIndex(1, 1)]);
+    EXPECT_EQ(spoken.last(), face);
+    EXPECT_EQ(shown.last(), face);
+    QTest::keyClick(board(), Qt::Key_Left);
+    EXPECT_EQ(shown.last(), "закрыта, столбец 1, строка 2");
+    EXPECT_EQ(announcer->message(), face);
 }
 
 } // namespace

@@ -20,6 +20,21 @@ void Announcer::say(const QString& message) {
         return;
     }
     message_ = message;
+    shown_ = message;
+    brailleOnly_ = false;
+    raise();
+}
+
+void Announcer::showInBraille(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    shown_ = text;
+    brailleOnly_ = true;
+    raise();
+}
+
+void Announcer::raise() {
     const EventSink sink = sink_ ? sink_ : [](QAccessibleEvent& event) {
         if (QAccessible::isActive()) {
             QAccessible::updateAccessibility(&event);

@@ -307,9 +307,10 @@ private:
 };
 
 // The text of the game's message: what a reader speaks and flashes on a braille display when
-// the notification that holds it shows. It has no place on the screen, so a review of the
-// window's texts passes it by.
-class MessageAccessible final : public QAccessibleInterface {
+// the notification that holds it shows. A text for braille alone has no name, only its
+// text: a reader flashes a notification's texts but speaks only their names. It has no place
+// on the screen, so a review of the window's texts passes it by.
+class MessageAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     explicit MessageAccessible(Announcer* announcer) : announcer_(announcer) {}
 
@@ -326,7 +327,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return announcer_ && t == QAccessible::Name ? announcer_->message() : QString();
+        return announcer_ && t == QAccessible::Name ? announcer_->spokenText() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -336,8 +337,49 @@ public:
         state.invisible = true;
         return state;
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // The text: what a braille display shows, one line.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
+                             int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
+                            int* end) const override {
+        *start = *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
+                         int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return shown();
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 
 private:
+    QString shown() const { return announcer_ ? announcer_->shownText() : QString(); }
+
     QPointer<Announcer> announcer_;
 };
 
