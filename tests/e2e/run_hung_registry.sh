@@ -67,9 +67,11 @@ DBUS_SESSION_BUS_ADDRESS="$a11y_address" dbus-send --print-reply --reply-timeout
     org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible \
     string:ChildCount >/dev/null 2>&1
 for _ in $(seq 100); do
-    registry_pid=$(pgrep -u "$(id -u)" -f at-spi2-registryd | while read -r pid; do
-        grep -qz "^DBUS_STARTER_ADDRESS=$a11y_address" "/proc/$pid/environ" 2>/dev/null &&
-            echo "$pid"; done | head -n 1)
+    # This bus's registry: the one the bus started, which names the bus in its environment.
+    registry_pid=$(for proc in /proc/[0-9]*; do
+        grep -qz 'at-spi2-registryd' "$proc/cmdline" 2>/dev/null &&
+            grep -qz "^DBUS_STARTER_ADDRESS=$a11y_address" "$proc/environ" 2>/dev/null &&
+            echo "${proc#/proc/}"; done | head -n 1)
     [ -n "$registry_pid" ] && break
     registry_pid=""
     sleep 0.1
@@ -92,9 +94,9 @@ for _ in $(seq 1400); do
     fi
     sleep 0.05
 done
-took=$(echo "${shown:-0} - $started" | bc)
+took=$(awk -v a="$started" -v b="${shown:-0}" 'BEGIN { printf "%.2f", b - a }')
 echo "main window shown after ${took} s"
-if [ -z "$shown" ] || [ "$(echo "$took > 5" | bc)" -eq 1 ]; then
+if [ -z "$shown" ] || awk -v t="$took" 'BEGIN { exit !(t > 5) }'; then
     echo "FAIL: the main window took ${took} s with the registry stopped"
     exit 1
 fi
