@@ -12,6 +12,7 @@
 #include "ui/Unit2.h"
 #include "ui/WWInsert.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/picture_names.h"
 #include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
 #include "ui/pictures.h"
@@ -145,7 +146,14 @@ void TMainForm::buildControls() {
     ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
     ProgBar->setAccessibleName("Найдено пар");
     statusBar->hold({TimeLabel, ShotsLabel, ScoreLabel, ImaginesLabel, ProgBar});
-    narrator_.emplace(game_, *new Announcer(statusBar));
+    auto* announcer = new Announcer(statusBar);
+    narrator_.emplace(game_, *announcer);
+    // A reader speaks the framed card from the board; a braille display shows it from here,
+    // as a reader shows a table cell only within a table, which the board is not.
+    DrawGrid1->onFocusMoved([this, announcer](CellPos at) {
+        announcer->showInBraille(cellName(game_.state(), cellIndex(at.column, at.row)) +
+                                 QStringLiteral(", ") + cellPlace(at.column, at.row));
+    });
     buildMultiPanel();
 
     PausePanel = new QLabel(text(PauseNotice), client);

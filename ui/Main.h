@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <filesystem>
@@ -84,6 +85,9 @@ private:
     void applyStoredColour();
     void refreshStatus();
     void reportError(const std::string& message);
+    // After a menu closes or its command is done, the keyboard goes back where it was.
+    void keepFocusOutOfMenus();
+    void giveFocusBackFromMenus();
 
     // Menu handlers.
     void New1Click();
@@ -168,6 +172,7 @@ private:
     HelpWindow* Help = nullptr;
 
     std::optional<GameNarrator> narrator_; // what a screen reader is told after each command
+    QPointer<QWidget> focusBeforeMenus_;    // the control that had the keyboard before a menu
 };
 
 } // namespace zorvik

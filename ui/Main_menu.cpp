@@ -1,6 +1,7 @@
 // The main window's menu: every item in its order, with its picture, shortcut and handler.
 #include "ui/Main.h"
 
+#include "ui/board_view.h"
 #include "ui/pictures.h"
 #include "ui/platform/address_opener.h"
 #include "ui/web_links.h"
@@ -14,6 +15,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 namespace zorvik {
 
@@ -210,6 +212,39 @@ void TMainForm::buildMenu() {
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
         menu->setStyle(keyboardStyle);
     }
+    keepFocusOutOfMenus();
+}
+
+void TMainForm::keepFocusOutOfMenus() {
+    QMenuBar* bar = menuBar();
+    connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget*, QWidget* now) {
+        if (now && now != bar && now->window() == this && !qobject_cast<QMenu*>(now)) {
+            focusBeforeMenus_ = now;
+        }
+    });
+    // Qt leaves the keyboard on the menu bar after Escape in a menu opened by its letter, and
+    // after some of the commands: the arrows then move nothing and no frame shows. Once the
+    // menus are all closed and the command done, the keyboard goes back.
+    const auto later = [this] { QTimer::singleShot(0, this, [this] { giveFocusBackFromMenus(); }); };
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, later);
+    }
+    connect(bar, &QMenuBar::triggered, this, later);
+}
+
+void TMainForm::giveFocusBackFromMenus() {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+        return; // another menu is open, or the command's dialog
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != menuBar()) {
+        return;
+    }
+    QWidget* back = focusBeforeMenus_;
+    if (!back || !back->isVisible() || !back->isEnabled()) {
+        back = DrawGrid1;
+    }
+    back->setFocus(Qt::MenuBarFocusReason);
 }
 
 } // namespace zorvik

@@ -217,7 +217,13 @@ void BoardView::drawFocusFrame(QPainter& painter) const {
 // ---- What a screen reader is told ----------------------------------------------------------
 
 void BoardView::announceFocus() {
-    if (!hasFocus() || !QAccessible::isActive()) {
+    if (!hasFocus()) {
+        return;
+    }
+    if (onFocusMoved_) {
+        onFocusMoved_(focus_);
+    }
+    if (!QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent event(this, QAccessible::Focus);

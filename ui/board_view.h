@@ -27,6 +27,9 @@ public:
     // The one working picture, owned by the main window; without it nothing is painted.
     void setCellBitmap(QImage* cellBitmap) { cellBitmap_ = cellBitmap; }
     void onRelease(ReleaseHandler handler) { onRelease_ = std::move(handler); }
+    // Told each time the keyboard's frame moves, or the board takes the keyboard.
+    using FocusHandler = std::function<void(CellPos)>;
+    void onFocusMoved(FocusHandler handler) { onFocusMoved_ = std::move(handler); }
 
     // Paints all 50 cells before it returns; while the window is hidden it paints nothing.
     void repaintWhole();
@@ -61,6 +64,7 @@ private:
     QImage* cellBitmap_ = nullptr;
     BoardPictures pictures_; // kept only for screens scaled above 1
     ReleaseHandler onRelease_;
+    FocusHandler onFocusMoved_;
 
     CellPos focus_{};
     bool keyboardUsed_ = false;

@@ -7,6 +7,7 @@
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/display_check.h"
+#include "ui/platform/reader_registry.h"
 #include "ui/platform/termination.h"
 #include "ui/startup_trace.h"
 
@@ -14,6 +15,7 @@
 #include <QPixmapCache>
 #include <QSessionManager>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -31,6 +33,13 @@ int main(int /*argc*/, char* argv[]) {
     if (!display.platform.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
     }
+    // A screen reader's registry that hangs would hold the window for 50 s in Qt's bridge:
+    // asked first, briefly, and the bridge kept from it when it is silent.
+    if (const auto silent = zorvik::keepBridgeFromSilentRegistry(
+            zorvik::askReaderRegistry(std::chrono::milliseconds(1000)))) {
+        std::fprintf(stderr, "%s\n", silent->c_str());
+    }
+    trace.mark("reader-registry-asked");
     char fallbackName[] = "zorvik"; // a program started with an empty argument list
     zorvik::ProgramNameOnly commandLine(argv[0] != nullptr ? argv[0] : fallbackName);
     QApplication app(commandLine.argc, commandLine.argv.data());

@@ -2,7 +2,9 @@
 # Plays the built game with Debian's own screen reader, Orca, on a private X server with a
 # window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
 # nowhere but its debug log, which the test reads.
-# Usage: run_screen_reader.sh <zorvik>
+# Usage: run_screen_reader.sh <zorvik> [test script [braille]]: the script is
+# screen_reader_test.py unless another of this folder is named; with "braille" Orca's braille
+# is on too (no display), its lines in the same log.
 set -u
 
 if [ $# -lt 1 ]; then
@@ -11,6 +13,8 @@ if [ $# -lt 1 ]; then
 fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
+script=${2:-screen_reader_test.py}
+braille=${3:-}
 
 xvfb_pid=""
 openbox_pid=""
@@ -62,7 +66,7 @@ start_a11y_desktop "$work" || exit 1
 
 # Speech enabled, but no speech server to reach and none to start: Orca logs what it would say.
 export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD=/bin/false
-/usr/bin/python3 "$here/silent_orca.py" "$work/orca-settings" "$work/orca.log" \
+/usr/bin/python3 "$here/silent_orca.py" "$work/orca-settings" "$work/orca.log" $braille \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
 for tries in $(seq 600); do
@@ -72,6 +76,6 @@ done
 grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null || { echo "Orca did not start" >&2; exit 1; }
 
 echo "screen-reader e2e: display $DISPLAY, logs in $work"
-/usr/bin/python3 "$here/screen_reader_test.py" "$zorvik" "$work"
+/usr/bin/python3 "$here/$script" "$zorvik" "$work"
 status=$?
 exit "$status"

@@ -7,8 +7,11 @@ log ("SPEECH OUTPUT: '...'"). Orca is started from its modules rather than throu
 
 import sys
 
-# Usage: silent_orca.py <settings folder> <debug log>
+# Usage: silent_orca.py <settings folder> <debug log> [braille]
+# With "braille", braille is on too, with no display: its debug log then holds each line that
+# Orca would show ("BRAILLE LINE: '...'").
 prefs, log = sys.argv[1], sys.argv[2]
+braille = sys.argv[3:4] == ["braille"]
 sys.argv = sys.argv[:1]
 
 from orca import debug  # noqa: E402
@@ -20,6 +23,6 @@ debug.debugFile = open(log, "w", buffering=1)
 from orca import orca  # noqa: E402
 
 manager = orca.getSettingsManager()
-manager.activate(prefs, {"enableBraille": False})
+manager.activate(prefs, {"enableBraille": braille})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())

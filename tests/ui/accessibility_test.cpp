@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 
+#include <map>
 #include <set>
 
 namespace zorvik::test {
@@ -206,6 +207,105 @@ TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {
               QStringList({"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control("MultiPanel"))->role(),
               QAccessible::StatusBar);
+}
+
+// Every name met walking down from an interface, the way a screen reader's review of the
+// window walks it.
+void collectNames(QAccessibleInterface* node, QStringList& names, int depth = 0) {
+    if (!node || depth > 12) {
+        return;
+    }
+    names << node->text(QAccessible::Name);
+    for (int k = 0; k < node->childCount(); ++k) {
+        collectNames(node->child(k), names, depth + 1);
+    }
+}
+
+TEST_F(AccessibilityTest, EachStatusTextIsMetOnceInTheWindowAndEveryCellIsVisible) {
+    start();
+    QStringList names;
+    collectNames(QAccessible::queryAccessibleInterface(form.get()), names);
+    for (const char* text : {"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}) {
+        EXPECT_EQ(names.count(QString::fromUtf8(text)), 1) << text;
+    }
+    EXPECT_EQ(names.count("закрыта"), CellCount);
+
+    // Visible however early a reader asks: a window not shown yet keeps its cells visible
+    // to it, or the reader would skip them for good once it shows.
+    form->hide();
+    for (int cell = 0; cell < CellCount; ++cell) {
+        EXPECT_FALSE(boardInterface()->child(cell)->state().invisible) << cell;
+    }
+}
+
+TEST_F(AccessibilityTest, AMessageIsOneNotificationHoldingItsTextAndRaisesEachEventOnce) {
+    start();
+    auto* announcer = control<Announcer>("Announcer");
+    std::map<QAccessible::Event, int> raised;
+    QStringList spoken;
+    announcer->setEventSink([&](QAccessibleEvent& event) {
+        ++raised[event.type()];
+        if (event.type() == QAccessible::ObjectShow) {
+            // What a reader reads when the notification shows: the texts it holds.
+            QAccessibleInterface* shown = event.accessibleInterface();
+            EXPECT_EQ(shown->role(), QAccessible::Notification);
+            EXPECT_TRUE(shown->text(QAccessible::Name).isEmpty());
+            ASSERT_EQ(shown->childCount(), 1);
+            EXPECT_EQ(shown->child(0)->role(), QAccessible::StaticText);
+            EXPECT_EQ(shown->child(0)->parent(), shown);
+            spoken << shown->child(0)->text(QAccessible::Name);
+        } else {
+            EXPECT_EQ(event.type(), QAccessible::NameChanged);
+            EXPECT_EQ(event.accessibleInterface()->role(), QAccessible::StaticText);
+        }
+    });
+    const int a = pairs().front().first;
+    click(a);
+    EXPECT_EQ(raised, (std::map<QAccessible::Event, int>{{QAccessible::NameChanged, 1},
+                                                          {QAccessible::ObjectShow, 1}}));
+    EXPECT_EQ(spoken, QStringList{pictureTitle(state().CardFace[a])});
+
+    raised.clear();
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(raised[QAccessible::ObjectShow], 1);
+    EXPECT_EQ(raised[QAccessible::NameChanged], 1);
+    EXPECT_EQ(spoken.last(), "ПАУЗА НАЖМИТЕ F3");
+    QTest::keyClick(form.get(), Qt::Key_F3);
+}
+
+TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnspoken) {
+    start();
+    auto* announcer = control<Announcer>("Announcer");
+    QStringList spoken;
+    QStringList shown;
+    int raised = 0;
+    announcer->setEventSink([&](QAccessibleEvent& event) {
+        ++raised;
+        if (event.type() == QAccessible::ObjectShow) {
+            QAccessibleInterface* text = event.accessibleInterface()->child(0);
+            spoken << text->text(QAccessible::Name);
+            QAccessibleTextInterface* braille = text->textInterface();
+            ASSERT_NE(braille, nullptr);
+            shown << braille->text(0, braille->characterCount());
+        }
+    });
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_Right);
+    QTest::keyClick(board(), Qt::Key_Down);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(shown.size() - 2),
+              QStringList({"закрыта, столбец 2, строка 1", "закрыта, столбец 2, строка 2"}));
+    EXPECT_EQ(spoken.mid(spoken.size() - 2), QStringList({"", ""})) << "the board says it";
+    EXPECT_EQ(raised, 2 * static_cast<int>(shown.size()));
+
+    // A turned card is both spoken and shown, and the message stays what was said last.
+    QTest::keyClick(board(), Qt::Key_Space);
+    const QString face = pictureTitle(state().CardFace[cellIndex(1, 1)]);
+    EXPECT_EQ(spoken.last(), face);
+    EXPECT_EQ(shown.last(), face);
+    QTest::keyClick(board(), Qt::Key_Left);
+    EXPECT_EQ(shown.last(), "закрыта, столбец 1, строка 2");
+    EXPECT_EQ(announcer->message(), face);
 }
 
 } // namespace

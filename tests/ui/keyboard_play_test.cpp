@@ -193,6 +193,85 @@ TEST_F(KeyboardPlayTest, MenusHaveDistinctMnemonicsAndAltHighlightsTheFirst) {
     EXPECT_TRUE(underlined(form->menuBar()));
 }
 
+// Where a key goes: the open menu, else the control that has the keyboard.
+QWidget* keyTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
+// A key of a Russian layout as it arrives, with its letter; QTest knows only ASCII letters.
+void russianKey(char16_t letter, Qt::KeyboardModifiers modifiers = {}) {
+    const QChar upper = QChar(letter).toUpper();
+    QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(upper.unicode()),
+                        QString(QChar(letter).toLower()), modifiers);
+}
+
+TEST_F(KeyboardPlayTest, TheKeyboardComesBackToTheBoardFromEveryMenu) {
+    ModalAnswerer answerer; // a question, should one come, is answered
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+    } cases[] = {
+        {"a menu closed by one Escape",
+         [] {
+             russianKey(u'о', Qt::AltModifier);
+             QTest::keyClick(keyTarget(), Qt::Key_Escape);
+         }},
+        {"Escape, then a card back chosen from the submenu",
+         [] {
+             russianKey(u'о', Qt::AltModifier);
+             QTest::keyClick(keyTarget(), Qt::Key_Escape);
+             russianKey(u'о', Qt::AltModifier);
+             russianKey(u'ц');
+             for (int k = 0; k < 3; ++k)
+                 QTest::keyClick(keyTarget(), Qt::Key_Down);
+             QTest::keyClick(keyTarget(), Qt::Key_Return);
+         }},
+        {"a new game",
+         [] {
+             russianKey(u'ф', Qt::AltModifier);
+             russianKey(u'н');
+         }},
+        {"the sound switch",
+         [] {
+             russianKey(u'о', Qt::AltModifier);
+             russianKey(u'з');
+         }},
+        {"one player chosen again",
+         [] {
+             russianKey(u'о', Qt::AltModifier);
+             russianKey(u'и');
+             QTest::keyClick(keyTarget(), Qt::Key_1);
+         }},
+        {"a submenu closed, then its menu, one Escape each",
+         [] {
+             russianKey(u'о', Qt::AltModifier);
+             russianKey(u'ц');
+             QTest::keyClick(keyTarget(), Qt::Key_Escape);
+             QTest::keyClick(keyTarget(), Qt::Key_Escape);
+         }},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        board()->setFocus();
+        key(Qt::Key_Right); // the frame shows
+        ASSERT_TRUE(board()->focusFrameShown());
+        const CellPos before = board()->focusCell();
+        c.keys();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::processEvents();
+        // The offscreen platform gives the window no activation back once a popup closes.
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(board()->hasFocus());
+        EXPECT_TRUE(board()->focusFrameShown());
+        key(Qt::Key_Down);
+        EXPECT_EQ(board()->focusCell().row, std::min(before.row + 1, Rows - 1));
+        key(Qt::Key_Up);
+    }
+    EXPECT_TRUE(action("Yellow1")->isChecked());
+}
+
 } // namespace
 
 } // namespace zorvik::test

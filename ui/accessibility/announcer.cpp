@@ -12,7 +12,7 @@ Announcer::Announcer(QWidget* statusArea) : QWidget(statusArea) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    installAccessibleInterfaces(); // a notification named by its message
+    installAccessibleInterfaces(); // a notification that holds its message
 }
 
 void Announcer::say(const QString& message) {
@@ -20,15 +20,37 @@ void Announcer::say(const QString& message) {
         return;
     }
     message_ = message;
-    if (!QAccessible::isActive()) {
+    shown_ = message;
+    brailleOnly_ = false;
+    raise();
+}
+
+void Announcer::showInBraille(const QString& text) {
+    if (text.isEmpty()) {
         return;
     }
-    // The name first, so a reader that keeps names sees the new one; then the message shows,
-    // which is what a reader speaks.
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    shown_ = text;
+    brailleOnly_ = true;
+    raise();
+}
+
+void Announcer::raise() {
+    const EventSink sink = sink_ ? sink_ : [](QAccessibleEvent& event) {
+        if (QAccessible::isActive()) {
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* text = notification ? notification->child(0) : nullptr;
+    if (!text) {
+        return;
+    }
+    // The text's new name first, so a reader that keeps names sees it; then the notification
+    // shows, which is what a reader speaks and flashes. One event of each per message.
+    QAccessibleEvent named(text, QAccessible::NameChanged);
+    sink(named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    sink(shown);
 }
 
 } // namespace zorvik

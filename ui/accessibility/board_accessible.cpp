@@ -71,7 +71,9 @@ public:
         }
         state.focusable = true;
         state.focused = board_->hasFocus() && board_->focusCell() == CellPos{column(), row()};
-        state.invisible = !board_->isVisible();
+        // Visible as soon as the window shows, as the status texts are: a reader asked while
+        // the window was still hidden, and no cell of its own says when that changed.
+        state.invisible = !board_->isVisibleTo(board_->window());
         return state;
     }
 
@@ -304,17 +306,144 @@ private:
     }
 };
 
-// The status area's message to a screen reader: a notification named by what it says.
+// The text of the game's message: what a reader speaks and flashes on a braille display when
+// the notification that holds it shows. A text for braille alone has no name, only its
+// text: a reader flashes a notification's texts but speaks only their names. It has no place
+// on the screen, so a review of the window's texts passes it by.
+class MessageAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    explicit MessageAccessible(Announcer* announcer) : announcer_(announcer) {}
+
+    bool isValid() const override { return !announcer_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return announcer_ ? announcer_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return announcer_ ? QAccessible::queryAccessibleInterface(announcer_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return announcer_ && t == QAccessible::Name ? announcer_->spokenText() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // The text: what a braille display shows, one line.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
+                             int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
+                            int* end) const override {
+        *start = *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
+                         int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return shown();
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return announcer_ ? announcer_->shownText() : QString(); }
+
+    QPointer<Announcer> announcer_;
+};
+
+// The status area's message to a screen reader: a notification that holds the message's
+// text. It has no name of its own, so the text is read once, not as its name and again as
+// the text it holds.
 class AnnouncerAccessible final : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer* announcer)
         : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return static_cast<Announcer*>(widget())->message();
+    ~AnnouncerAccessible() override {
+        if (messageId_ != 0) {
+            QAccessible::deleteAccessibleInterface(messageId_);
         }
-        return {};
+    }
+
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) {
+            return nullptr;
+        }
+        if (messageId_ == 0) {
+            messageId_ = QAccessible::registerAccessibleInterface(
+                new MessageAccessible(static_cast<Announcer*>(widget())));
+        }
+        return QAccessible::accessibleInterface(messageId_);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return messageId_ != 0 && child == QAccessible::accessibleInterface(messageId_) ? 0 : -1;
+    }
+
+private:
+    mutable QAccessible::Id messageId_ = 0;
+};
+
+// A plain part of a window, as Qt's own makes it, except where it holds a status bar: the
+// controls the status bar holds are read there, in its order, and not a second time beside it.
+class StatusBarHostAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusBarHostAccessible(QWidget* host) : QAccessibleWidget(host) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = shown();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(shown().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shown() const {
+        const auto* bar = widget()->findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QAccessibleInterface*> children;
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* child = QAccessibleWidget::child(index);
+            const auto* member = child ? qobject_cast<QWidget*>(child->object()) : nullptr;
+            if (child && !(bar && member && bar->holds(member))) {
+                children.append(child);
+            }
+        }
+        return children;
     }
 };
 
@@ -342,6 +471,10 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
     // The multi-player panel has no meta-object of its own: it meets the factory as a QFrame.
     if (auto* panel = dynamic_cast<RaisedLoweredPanel*>(object)) {
         return new StatusBarAccessible(panel);
+    }
+    // Any plain widget may come to hold a status bar after it is first met: it looks when asked.
+    if (className == QLatin1String("QWidget")) {
+        return new StatusBarHostAccessible(static_cast<QWidget*>(object));
     }
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
