@@ -60,6 +60,10 @@ public:
                 continue;
             }
             if (sigaction(signalNumber, &action, &previous) == 0) {
+                // An older watcher's handler would do nothing once this one is gone.
+                if (previous.sa_handler == onTerminationSignal) {
+                    previous.sa_handler = SIG_DFL;
+                }
                 previous_[i] = previous;
             }
         }
