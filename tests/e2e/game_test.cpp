@@ -477,10 +477,15 @@ TEST_F(GameOnScreen, AfterADialogClosesTheMainWindowTakesTheKeysAgainShortcutsIn
         EXPECT_TRUE(waitUntil([&] { return share(boardShot(), PauseNotice, isOrange) < 0.1; }, 10s))
             << "the second F3 did not end the pause";
     }
+    // xdotool maps Ф onto a spare key for a moment; a loaded machine may read the key after the
+    // map changed back, and the press is lost: it is pressed again while the menu stays shut.
     const QImage closed = desktop.grab(underHeading(FileHeading));
-    desktop.key("alt+Cyrillic_ef");
-    EXPECT_TRUE(waitUntil([&] { return desktop.grab(underHeading(FileHeading)) != closed; }, 10s))
-        << "Alt+Ф did not open the Файл menu";
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+        desktop.key("alt+Cyrillic_ef");
+        opened = waitUntil([&] { return desktop.grab(underHeading(FileHeading)) != closed; }, 3s);
+    }
+    EXPECT_TRUE(opened) << "Alt+Ф did not open the Файл menu";
     desktop.key("Escape");
     closeTheGame();
 }
