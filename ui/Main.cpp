@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -261,6 +262,26 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     emit closed();
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowUnblocked) {
+        // Queued: the handler that ran the dialog may open the next one first.
+        QMetaObject::invokeMethod(this, &TMainForm::takeKeyboardBack, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+// When a modal dialog goes, most window managers give the keyboard back to this window. KDE's
+// kwin does not when this window was clicked while the dialog was up: it then counts this
+// window as the active one already, and the keys reach it only as the window under the
+// pointer, which Qt does not count as active, so the shortcuts (F3, Alt+Ф) were dead until the
+// next click. The window asks for the keyboard itself.
+void TMainForm::takeKeyboardBack() {
+    if (isVisible() && !isMinimized() && !isActiveWindow() &&
+        QApplication::activeModalWidget() == nullptr) {
+        activateWindow();
+    }
 }
 
 void TMainForm::reportError(const std::string& message) {

@@ -75,9 +75,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormCreate();
+    void takeKeyboardBack();
     void FormClose();
     void buildControls();
     void buildMenu();

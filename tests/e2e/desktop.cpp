@@ -174,18 +174,32 @@ std::optional<WindowId> Desktop::activeWindow() const {
     return id;
 }
 
+WindowId Desktop::focusedWindow() const {
+    return xdotool({"getwindowfocus"}).trimmed().toULong();
+}
+
 void Desktop::moveFrame(WindowId window, QPoint topLeft) const {
     output("wmctrl", {"-i", "-r", QString::number(window), "-e",
                       QString("0,%1,%2,-1,-1").arg(topLeft.x()).arg(topLeft.y())});
 }
 
 bool Desktop::focus(WindowId window) const {
+    if (!hasWindowManager()) {
+        // Nobody to ask: the keyboard is given to the window directly, as a window manager
+        // does on a click.
+        xdotool({"windowfocus", "--sync", QString::number(window)});
+        return focusedWindow() == window;
+    }
     if (activeWindow() == window) {
         return true;
     }
     xdotool({"windowactivate", "--sync", QString::number(window)});
     return waitUntil([&] { return activeWindow() == window; }, milliseconds(3000),
                      milliseconds(50));
+}
+
+bool Desktop::hasWindowManager() {
+    return qEnvironmentVariable("ZORVIK_E2E_WM") != "none";
 }
 
 void Desktop::click(QPoint at, int button) const {

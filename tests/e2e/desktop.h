@@ -38,11 +38,16 @@ public:
     // The title as the desktop shows it in the window's frame.
     QString visibleTitle(WindowId window) const;
     std::optional<WindowId> activeWindow() const;
+    // The window that has the X input focus now, whether a window manager gave it or not.
+    WindowId focusedWindow() const;
     // Asks the window manager to move the window's frame to `topLeft`, as a drag of its title
     // bar would.
     void moveFrame(WindowId window, QPoint topLeft) const;
     // Makes `window` the one that receives the keyboard, as a click on its title would.
     bool focus(WindowId window) const;
+    // False on a desktop without a window manager (run_e2e.sh --wm=none): no frames, and
+    // nothing closes a window on Alt+F4.
+    static bool hasWindowManager();
 
     void click(QPoint at, int button) const;
     void key(const QString& keys) const;

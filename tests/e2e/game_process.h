@@ -26,6 +26,8 @@ public:
     // with the given command line.
     bool start(const QStringList& arguments = {});
     bool waitForExit(std::chrono::milliseconds timeout);
+    // Sends SIGTERM, as the desktop session does when it ends.
+    void terminate() { process_.terminate(); }
     bool running() const { return process_.state() != QProcess::NotRunning; }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
     int exitCode() const { return process_.exitCode(); }

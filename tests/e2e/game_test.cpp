@@ -312,6 +312,69 @@ protected:
         }
     }
 
+    // A command of the menu bar, reached as a person reaches it: a click on the heading, then
+    // the keys that lead to the item from there.
+    struct MenuCommand {
+        const char* what;
+        int headingX; // the heading's middle, from the board's left edge
+        QStringList keys;
+        QString title; // of the window the command opens
+    };
+    // "Файл" stands over the board's left end; from its menu, steps up from the top wrap round
+    // past "Выход" to "Средняя статистика" (two) and "Лучшие игроки" (three). In "Опции" the
+    // third item is the submenu "Игроки", whose second item asks the player-count question.
+    static constexpr int FileHeading = 15;
+    static constexpr int OptionsHeading = 68;
+    static inline const MenuCommand Statistics{
+        "the statistics window", FileHeading, {"Up", "Up", "Return"}, "^Статистика$"};
+    static inline const MenuCommand BestPlayers{
+        "the best-players table", FileHeading, {"Up", "Up", "Up", "Return"}, BestPlayersTitle};
+    static inline const MenuCommand TwoPlayers{"the player-count question",
+                                               OptionsHeading,
+                                               {"Down", "Down", "Down", "Right", "Down", "Return"},
+                                               MainTitle};
+
+    QPoint headingAt(int headingX) const { return board->area().topLeft() + QPoint(headingX, -20); }
+    // Where a heading's menu drops down, just under the heading.
+    QRect underHeading(int headingX) const {
+        return QRect(headingAt(headingX) + QPoint(-5, 30), QSize(40, 40));
+    }
+
+    // Gives the command and returns the window it opened.
+    std::optional<WindowId> open(const MenuCommand& command) {
+        if (!desktop.focus(mainWindow)) {
+            ADD_FAILURE() << "the main window does not take the keyboard";
+            return std::nullopt;
+        }
+        const QImage closed = desktop.grab(underHeading(command.headingX));
+        desktop.click(headingAt(command.headingX), 1);
+        if (!waitUntil([&] { return desktop.grab(underHeading(command.headingX)) != closed; },
+                       10s)) {
+            ADD_FAILURE() << "the menu for " << command.what << " did not open";
+            return std::nullopt;
+        }
+        for (const QString& key : command.keys) {
+            desktop.key(key);
+        }
+        const auto window = desktop.waitForWindow(command.title, 10s, {mainWindow});
+        if (!window) {
+            ADD_FAILURE() << command.what << " did not open";
+        }
+        return window;
+    }
+
+    // Ends the game the normal way: Alt+F4 where a window manager takes it, else SIGTERM.
+    void closeTheGame() {
+        if (Desktop::hasWindowManager()) {
+            closeWithAltF4();
+            return;
+        }
+        game->terminate();
+        ASSERT_TRUE(game->waitForExit(15s)) << "the game did not end on SIGTERM";
+        EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game->exitCode(), 0);
+    }
+
     void closeWithAltF4() {
         ASSERT_TRUE(desktop.focus(mainWindow)) << "the main window does not take the keyboard";
         desktop.key("alt+F4");
@@ -357,37 +420,16 @@ TEST_F(GameOnScreen, MainWindowIsCentredWithItsFrame) {
 }
 
 // A dialog's frame stands in the middle of the screen at every show: the first, and again
-// after the window manager moved it away.
+// after the window manager moved it away. The player-count question is a message box of its
+// own, made afresh at each show.
 TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
     launch(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
-    // "Файл" stands over the board's left end; from its menu, steps up from the top wrap round
-    // past "Выход" to "Средняя статистика" (two) and "Лучшие игроки" (three).
-    const QRect underMenu(board->area().topLeft() + QPoint(10, 10), QSize(40, 40));
-    const QImage boardCorner = desktop.grab(underMenu);
-    const auto openFromFileMenu = [&](int ups) {
-        ASSERT_TRUE(desktop.focus(mainWindow));
-        desktop.click(board->area().topLeft() + QPoint(15, -20), 1);
-        ASSERT_TRUE(waitUntil([&] { return desktop.grab(underMenu) != boardCorner; }, 10s))
-            << "the Файл menu did not open";
-        for (int i = 0; i < ups; ++i) {
-            desktop.key("Up");
-        }
-        desktop.key("Return");
-    };
-    const struct {
-        const char* what;
-        QString title;
-        int ups;
-    } dialogs[] = {{"the statistics window", "^Статистика$", 2},
-                   {"the best-players table", BestPlayersTitle, 3}};
-    for (const auto& dialog : dialogs) {
+    for (const MenuCommand& dialog : {Statistics, BestPlayers, TwoPlayers}) {
         SCOPED_TRACE(dialog.what);
         for (const bool moved : {false, true}) {
-            openFromFileMenu(dialog.ups);
-            ASSERT_FALSE(HasFatalFailure());
-            const auto window = desktop.waitForWindow(dialog.title, 10s);
-            ASSERT_TRUE(window) << dialog.what << " did not open";
+            const auto window = open(dialog);
+            ASSERT_TRUE(window);
             expectCentredWithItsFrame(*window, dialog.what);
             if (!moved) {
                 // Moved to the corner, then closed: the next show is centred again.
@@ -401,11 +443,51 @@ TEST_F(GameOnScreen, DialogsAreCentredWithTheirFramesAtEveryShow) {
                     << "the window manager did not move " << dialog.what;
             }
             ASSERT_TRUE(desktop.focus(*window));
-            desktop.key("alt+F4");
+            desktop.key("alt+F4"); // the question takes it as "Нет"
             ASSERT_TRUE(desktop.waitUntilHidden(*window, dialog.title, 10s));
         }
     }
     closeWithAltF4();
+}
+
+// Once a dialog closes, the main window has the keyboard back, its shortcuts included. Under
+// KDE's kwin a click on the main window while a dialog is up makes the main window the active
+// one, and when the dialog then goes nothing hands the keyboard back: the keys reach the window
+// under the pointer, but Qt does not count it active. A desktop without a window manager
+// (run_e2e.sh --wm=none) does the same.
+TEST_F(GameOnScreen, AfterADialogClosesTheMainWindowTakesTheKeysAgainShortcutsIncluded) {
+    launch(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    // Below the board, outside every dialog.
+    const QPoint onStatusArea = board->area().bottomLeft() + QPoint(20, 30);
+    for (const MenuCommand& dialog : {Statistics, BestPlayers, TwoPlayers}) {
+        SCOPED_TRACE(dialog.what);
+        const auto window = open(dialog);
+        ASSERT_TRUE(window);
+        desktop.click(onStatusArea, 1);
+        // The game gives the keyboard back to its dialog.
+        ASSERT_TRUE(waitUntil([&] { return desktop.focusedWindow() == *window; }, 10s))
+            << dialog.what << " did not get the keyboard back after the click";
+        desktop.key("Escape");
+        ASSERT_TRUE(desktop.waitUntilHidden(*window, dialog.title, 10s));
+        desktop.key("F3");
+        EXPECT_TRUE(waitUntil([&] { return showsPause(boardShot()); }, 10s))
+            << "F3 did not pause the game after " << dialog.what << " closed";
+        desktop.key("F3");
+        EXPECT_TRUE(waitUntil([&] { return share(boardShot(), PauseNotice, isOrange) < 0.1; }, 10s))
+            << "the second F3 did not end the pause";
+    }
+    // xdotool maps Ф onto a spare key for a moment; a loaded machine may read the key after the
+    // map changed back, and the press is lost: it is pressed again while the menu stays shut.
+    const QImage closed = desktop.grab(underHeading(FileHeading));
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+        desktop.key("alt+Cyrillic_ef");
+        opened = waitUntil([&] { return desktop.grab(underHeading(FileHeading)) != closed; }, 3s);
+    }
+    EXPECT_TRUE(opened) << "Alt+Ф did not open the Файл menu";
+    desktop.key("Escape");
+    closeTheGame();
 }
 
 // The program reads no command line, and Qt reads none of its own options from it either:
@@ -519,6 +601,7 @@ TEST_F(GameOnScreen, WholeGamePlayedFromTheScreenEndsInASavedRecord) {
 
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
+    expectCentredWithItsFrame(*message, "the end-of-game message");
     Desktop::saveShot(desktop.grab(), "b-end-message");
     EXPECT_TRUE(sound.heardPairByPair());
     EXPECT_EQ(desktop.visibleTitle(*message).toStdString(), "Zorvik");
@@ -640,6 +723,7 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
 
     const auto message = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(message) << "no end-of-game message after the 25th pair";
+    expectCentredWithItsFrame(*message, "the end-of-game message");
     ASSERT_TRUE(desktop.focus(*message));
     desktop.key("Return");
     EXPECT_TRUE(desktop.waitUntilHidden(*message, MainTitle, 10s));
@@ -657,6 +741,7 @@ TEST_P(ErrorBoxOnScreen, AfterTheErrorOfADamagedScoreAltF4ClosesTheDialogAndThen
     }
     const auto error = desktop.waitForWindow(MainTitle, 10s, {mainWindow});
     ASSERT_TRUE(error) << "no error box for the damaged rank-2 score";
+    expectCentredWithItsFrame(*error, "the error box");
     Desktop::saveShot(desktop.grab(), "c-error-box");
     if (withMouse) {
         // The box's one button lies at the bottom right of its grey client area.

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Started where no X display can be opened, the game says so in one line on stderr and exits
 # with status 1 (Qt alone would abort with status 134): also on a Wayland desktop without Qt's
-# Wayland platform. Beside Wayland, an X display (XWayland) is the one the game runs on.
+# Wayland platform, or with a Wayland display that does not answer. Beside Wayland, an X display (XWayland) is the one the game runs on.
 # Usage: no_display_test.sh <zorvik>
 set -u
 zorvik=$1
@@ -18,7 +18,8 @@ failures=0
 check() { # what, then the environment changes for env
     local what=$1
     shift
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" XDG_CONFIG_HOME="$work" "$zorvik" \
+    # Qt alone waits for ever on a Wayland display that never answers.
+    timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" XDG_CONFIG_HOME="$work" "$zorvik" \
         >"$work/out" 2>"$work/err" </dev/null
     local status=$?
     local lines
@@ -38,7 +39,31 @@ check "no server at $free" DISPLAY="$free"
 check "no server at $free, xcb asked for" DISPLAY="$free" QT_QPA_PLATFORM=xcb
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 if compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null; then
-    echo "skip Wayland alone: Qt's Wayland platform is installed, so the game would run there"
+    # Qt's Wayland platform would abort on a display that is not there, and wait for ever on
+    # one that takes the connection and never answers.
+    mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+    check "Wayland display not there, no runtime folder" -u DISPLAY -u XDG_RUNTIME_DIR \
+        WAYLAND_DISPLAY=nothing-here
+    check "Wayland display not there" -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
+        WAYLAND_DISPLAY=nothing-here
+    check "Wayland display at an absolute path not there" -u DISPLAY \
+        WAYLAND_DISPLAY="$work/runtime/nothing-here"
+    check "Wayland asked for, its display not there" DISPLAY="$free" QT_QPA_PLATFORM=wayland \
+        XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=nothing-here
+    # Takes every connection and keeps it, saying nothing.
+    python3 -c 'import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(4)
+kept = []
+while True:
+    kept.append(s.accept()[0])' "$work/runtime/wayland-silent" &
+    silent_pid=$!
+    for _ in $(seq 100); do [ -S "$work/runtime/wayland-silent" ] && break; sleep 0.05; done
+    check "Wayland display that takes the connection and never answers" -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
+        WAYLAND_DISPLAY=wayland-silent
+    kill "$silent_pid" 2>/dev/null
+    wait "$silent_pid" 2>/dev/null
 else
     check "Wayland alone, no Qt Wayland platform" -u DISPLAY WAYLAND_DISPLAY=wayland-0 \
         XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work"

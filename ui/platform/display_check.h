@@ -25,7 +25,8 @@ struct DisplaySession {
 // Qt's Wayland platform is installed; without it, or without any display, an error.
 DisplayChoice chooseDisplay(const DisplaySession& session);
 
-// The choice for this process's session; an X display that does not answer is an error too.
+// The choice for this process's session; an X display or a Wayland compositor that does not
+// answer is an error too.
 DisplayChoice chooseDisplay();
 
 } // namespace zorvik

@@ -1,6 +1,7 @@
 #include "ui/platform/message_boxes.h"
 
 #include "ui/platform/window_hints.h"
+#include "ui/window_centring.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -31,10 +32,17 @@ void makeRoomForCaption(QMessageBox& box) {
     }
 }
 
-void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+// Qt places a box over its parent's client area, which leaves the framed box off the screen's
+// middle by the title bar; the boxes stand where the program's other dialogs stand.
+void giveDialogPlace(QMessageBox& box) {
     applyFixedDialogHints(&box);
     makeRoomForCaption(box);
+    centreWithFrameWhenShown(&box, Centring::EveryShow);
+}
+
+void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    giveDialogPlace(box);
     QPushButton* ok = box.addButton(okText, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -55,8 +63,7 @@ void showMessage(QWidget* parent, const QString& text) {
 
 bool askYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
-    applyFixedDialogHints(&box);
-    makeRoomForCaption(box);
+    giveDialogPlace(box);
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <optional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,12 @@ namespace zorvik {
 namespace {
 
 constexpr std::array<int, 3> handledSignals{SIGTERM, SIGINT, SIGHUP};
+
+// A signal ignored at start stays ignored, as nohup and the shell's job control expect; the
+// request to end (SIGTERM) is honoured whatever the parent did with it.
+bool keepsIgnoredDisposition(int signalNumber) {
+    return signalNumber != SIGTERM;
+}
 
 // The one piece of process-wide state: a signal handler can reach nothing else. It is the
 // write end of the self-pipe, or -1 while no window listens.
@@ -44,16 +52,30 @@ public:
         action.sa_handler = onTerminationSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (const int signalNumber : handledSignals) {
-            sigaction(signalNumber, &action, nullptr);
+        for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+            const int signalNumber = handledSignals[i];
+            struct sigaction previous {};
+            sigaction(signalNumber, nullptr, &previous);
+            if (previous.sa_handler == SIG_IGN && keepsIgnoredDisposition(signalNumber)) {
+                continue;
+            }
+            if (sigaction(signalNumber, &action, &previous) == 0) {
+                // An older watcher's handler would do nothing once this one is gone.
+                if (previous.sa_handler == onTerminationSignal) {
+                    previous.sa_handler = SIG_DFL;
+                }
+                previous_[i] = previous;
+            }
         }
     }
 
     ~TerminationWatcher() override {
         if (signalPipeWriteEnd == writeEnd_) {
             signalPipeWriteEnd = -1;
-            for (const int signalNumber : handledSignals) {
-                std::signal(signalNumber, SIG_DFL);
+            for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+                if (previous_[i]) {
+                    sigaction(handledSignals[i], &*previous_[i], nullptr);
+                }
             }
         }
         ::close(readEnd_);
@@ -77,6 +99,8 @@ private:
     int readEnd_;
     int writeEnd_;
     QSocketNotifier* notifier_;
+    // What each signal had before this watcher took it; nothing where it was left alone.
+    std::array<std::optional<struct sigaction>, handledSignals.size()> previous_;
 };
 
 } // namespace
