@@ -88,7 +88,9 @@ private:
         const char* resource;
     };
     std::array<Back, 4> backs() const;
+    // Shows what the game holds, then tells a screen reader what changed.
     void refreshStatus();
+    void showStatus();
     void reportError(const std::string& message);
 
     // Menu handlers.
