@@ -14,6 +14,7 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
+#include "ui/escape_closes.h"
 #include "ui/pictures.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/help_window.h"
@@ -370,6 +371,7 @@ void TMainForm::QuickHelp1Click() {
     // The help window is made when first asked for: most games never open it.
     if (!Help) {
         Help = new HelpWindow(this);
+        closeOnEscape(Help);
     }
     Help->showContents();
 }

@@ -6,6 +6,7 @@
 #include "ui/Names.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/picture_names.h"
+#include "ui/platform/help_window.h"
 #include "ui/widgets/spc_button.h"
 #include "ui/widgets/status_label.h"
 
@@ -268,6 +269,20 @@ TEST_F(AccessibilityTest, TheLastPairOfSeveralPlayersIsToldBeforeTheResults) {
     click(49);
     ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
     EXPECT_EQ(toldAtTheResults, last + ". Пара снята: " + last + ". Ирина: 25");
+}
+
+TEST_F(AccessibilityTest, EscapeClosesTheHelpAndGivesTheKeyboardBackToTheGame) {
+    start();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help,
+                    Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {
