@@ -2,7 +2,8 @@
 # Plays the built game with Debian's own screen reader, Orca, on a private X server with a
 # window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
 # nowhere but its debug log, which the test reads.
-# Usage: run_screen_reader.sh <zorvik>
+# Usage: run_screen_reader.sh <zorvik> [<test script>], the script screen_reader_test.py unless
+# another is named; it is given the game and the folder of the logs.
 set -u
 
 if [ $# -lt 1 ]; then
@@ -11,6 +12,7 @@ if [ $# -lt 1 ]; then
 fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
+script=$(realpath "${2:-$here/screen_reader_test.py}")
 
 xvfb_pid=""
 openbox_pid=""
@@ -72,6 +74,6 @@ done
 grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null || { echo "Orca did not start" >&2; exit 1; }
 
 echo "screen-reader e2e: display $DISPLAY, logs in $work"
-/usr/bin/python3 "$here/screen_reader_test.py" "$zorvik" "$work"
+/usr/bin/python3 "$script" "$zorvik" "$work"
 status=$?
 exit "$status"
