@@ -13,11 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-// Texts in failures as text, not as arrays of UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace zorvik::testing {
 namespace {
 

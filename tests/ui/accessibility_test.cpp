@@ -18,11 +18,6 @@
 
 #include <set>
 
-// Texts in failures as text, not as arrays of UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace zorvik::test {
 
 namespace {
@@ -203,7 +198,7 @@ TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses
     const QString second = "Пётр";
     // The first deal is told once the names are set, with the first player's name.
     EXPECT_FALSE(toldWithNamesOpen.startsWith("Новая игра")) << toldWithNamesOpen.toStdString();
-    EXPECT_EQ(told(), "Новая игра. Ход: Ирина");
+    EXPECT_EQ(told().toStdString(), "Новая игра. Ход: Ирина");
 
     const auto [a, b] = pairs().at(0);
     click(a);
@@ -238,9 +233,10 @@ TEST_F(AccessibilityTest, TheLastPairIsToldTakenOffWithTheEndMessageBeforeTheBox
     click(24);
     click(49);
     ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
-    EXPECT_EQ(toldAtTheMessage, last + ". Пара снята: " + last +
-                                    ". Найдено: 25/25. Конец игры! Очки: " +
-                                    QString::number(state().Score));
+    EXPECT_EQ(toldAtTheMessage.toStdString(),
+              (last + ". Пара снята: " + last + ". Найдено: 25/25. Конец игры! Очки: " +
+               QString::number(state().Score))
+                  .toStdString());
     // Once the pair has left the board it is not told again.
     EXPECT_EQ(told(), toldAtTheMessage);
 }
@@ -268,7 +264,8 @@ TEST_F(AccessibilityTest, TheLastPairOfSeveralPlayersIsToldBeforeTheResults) {
     click(24);
     click(49);
     ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
-    EXPECT_EQ(toldAtTheResults, last + ". Пара снята: " + last + ". Ирина: 25");
+    EXPECT_EQ(toldAtTheResults.toStdString(),
+              (last + ". Пара снята: " + last + ". Ирина: 25").toStdString());
 }
 
 TEST_F(AccessibilityTest, EscapeClosesTheHelpAndGivesTheKeyboardBackToTheGame) {
