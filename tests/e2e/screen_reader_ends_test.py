@@ -40,8 +40,11 @@ def start_game(zorvik, work):
 
 def choose_players(speech, count):
     """Опции, Игроки, the count, and Да to the question: returns what Orca said from the
-    answer on, until the names dialog (several players) or the new deal (one) is told."""
+    answer on, until the names dialog (several players) or the new deal (one) is told; None
+    when the menu could not be reached (the keys would then play on the board)."""
     said = enter_menu_bar(speech)
+    if not check("Файл" in said, "Alt did not reach the menu bar: %r" % said):
+        return None
     said = speech.after(["Right"], lambda s: "Опции" in s)
     for _ in range(4):
         if said and said[-1] == "Игроки":
@@ -120,6 +123,8 @@ def by_mouse(board, speech):
 def two_players(game, speech, board):
     """Item by item: the names dialog and the first deal; the results read whole and walked."""
     said = choose_players(speech, 2)
+    if said is None:
+        return
     check(not [p for p in said if re.fullmatch(r"Ход:\s*", p)],
           "the first deal was told before the names were set: %r" % said)
     check(any("Имя игрока 3" in p and "недоступно" in p for p in said) and
@@ -160,7 +165,8 @@ def two_players(game, speech, board):
 
 def mouse_game(game, speech, board, main_window):
     """One player again, a game by mouse: the last pair, then the message; the record."""
-    said = choose_players(speech, 1)
+    if choose_players(speech, 1) is None:
+        return
     board.focus = (0, 0)
     turn_up, end_turn = by_mouse(board, speech)
     face = play(board, turn_up, end_turn)
