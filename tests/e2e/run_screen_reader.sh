@@ -2,8 +2,8 @@
 # Plays the built game with Debian's own screen reader, Orca, on a private X server with a
 # window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
 # nowhere but its debug log, which the test reads.
-# Usage: run_screen_reader.sh <zorvik> [<test script>], the script screen_reader_test.py unless
-# another is named; it is given the game and the folder of the logs.
+# Usage: run_screen_reader.sh <zorvik> [<test script>]: screen_reader_test.py unless another
+# script of this folder (or a path) is named; it is given the game and the folder of the logs.
 set -u
 
 if [ $# -lt 1 ]; then
@@ -12,7 +12,9 @@ if [ $# -lt 1 ]; then
 fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
-script=$(realpath "${2:-$here/screen_reader_test.py}")
+script=${2:-screen_reader_test.py}
+[ -e "$script" ] || script="$here/$script" # a bare name is one of this folder's scripts
+script=$(realpath "$script")
 
 xvfb_pid=""
 openbox_pid=""

@@ -38,14 +38,27 @@ def start_game(zorvik, work):
                             stderr=subprocess.STDOUT)
 
 
+def open_options(speech):
+    """Alt, then Right to the Опции menu; a menu bar left at once on a loaded machine (the
+    Right then moves the board's frame) is entered again. Returns whether Orca said Опции."""
+    for _ in range(3):
+        said = enter_menu_bar(speech)
+        if "Файл" not in said:
+            continue
+        said = speech.after(["Right"], lambda s: "Опции" in s or any("столбец" in p for p in s))
+        if "Опции" in said:
+            return True
+        key("Escape")  # out of the menu bar, if it is still there
+    return False
+
+
 def choose_players(speech, count):
     """Опции, Игроки, the count, and Да to the question: returns what Orca said from the
     answer on, until the names dialog (several players) or the new deal (one) is told; None
     when the menu could not be reached (the keys would then play on the board)."""
-    said = enter_menu_bar(speech)
-    if not check("Файл" in said, "Alt did not reach the menu bar: %r" % said):
+    if not check(open_options(speech), "the Опции menu could not be reached"):
         return None
-    said = speech.after(["Right"], lambda s: "Опции" in s)
+    said = []
     for _ in range(4):
         if said and said[-1] == "Игроки":
             break
@@ -59,6 +72,15 @@ def choose_players(speech, count):
     done = (lambda s: any("Игроки dialog" in p for p in s)) if count > 1 else (
         lambda s: "Новая игра" in s)
     return speech.after(["Return"], done, settle=1.0)
+
+
+def follow_focus(board):
+    """Takes the frame's cell from the board itself: a stray arrow may have moved it."""
+    for cell in range(CELLS):
+        column, row = place(cell)
+        if board.cell(column, row).get_state_set().contains(Atspi.StateType.FOCUSED):
+            board.focus = (column, row)
+            return
 
 
 def play(board, turn_up, end_turn):
@@ -92,14 +114,31 @@ def shown(board, cell):
     return wait_until(lambda: board.name(*place(cell)) != CLOSED and board.name(*place(cell)), 10)
 
 
+# Each step waits until Orca has told it: keys or clicks that come faster than a loaded Orca
+# reads them flood its queue, and it then drops what the game tells it.
+def told_card(speech, face):
+    speech.wait(lambda said: face in said or any(p.startswith(str(face) + ".") for p in said))
+
+
+def told_outcome(speech):
+    speech.wait(lambda said: any(p.startswith(("Карты закрыты", "Пара снята")) for p in said))
+
+
 def by_keys(board, speech):
     def turn_up(cell, last=False):
         board.go(*place(cell))
         speech.mark()
         key("space")
-        return shown(board, cell)
+        face = shown(board, cell)
+        told_card(speech, face)
+        return face
 
-    return turn_up, lambda: key("BackSpace")
+    def end_turn():
+        speech.mark()
+        key("BackSpace")
+        told_outcome(speech)
+
+    return turn_up, end_turn
 
 
 def by_mouse(board, speech):
@@ -115,9 +154,16 @@ def by_mouse(board, speech):
         speech.mark()
         click(cell, 1)
         turned.append(cell)
-        return shown(board, cell)
+        face = shown(board, cell)
+        told_card(speech, face)
+        return face
 
-    return turn_up, lambda: click(turned[-1], 3)
+    def end_turn():
+        speech.mark()
+        click(turned[-1], 3)
+        told_outcome(speech)
+
+    return turn_up, end_turn
 
 
 def two_players(game, speech, board):
@@ -140,6 +186,7 @@ def two_players(game, speech, board):
     check("Ход: Игрок 1" in said, "after the names the deal was told as %r" % said)
     print("two players: names dialog and deal told", flush=True)
 
+    follow_focus(board)
     turn_up, end_turn = by_keys(board, speech)
     face = play(board, turn_up, end_turn)
     if face is None:
@@ -196,8 +243,8 @@ def information_escape(game, speech, main_window):
     subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=False,
                    env=TOOL_ENVIRONMENT)
     time.sleep(0.5)
-    said = enter_menu_bar(speech)
-    said = speech.after(["Right"], lambda s: "Опции" in s)
+    if not check(open_options(speech), "the Опции menu could not be reached"):
+        return
     said = speech.after(["Right"], lambda s: "Справка" in s)
     for _ in range(3):
         if said and said[-1] == "О программе":
