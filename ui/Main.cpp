@@ -15,6 +15,7 @@
 #include "ui/accessibility/picture_names.h"
 #include "ui/accessibility/status_bar.h"
 #include "ui/board_view.h"
+#include "ui/escape_closes.h"
 #include "ui/pictures.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/help_window.h"
@@ -291,6 +292,11 @@ void TMainForm::reportError(const std::string& message) {
 // ---- What the window shows of the game -----------------------------------------------------
 
 void TMainForm::refreshStatus() {
+    showStatus();
+    narrator_->tell();
+}
+
+void TMainForm::showStatus() {
     const StatusArea& status = game_.status();
     const auto show = [](auto* label, const std::string& value) { showStatusText(label, value); };
     show(TimeLabel, status.TimeLabel);
@@ -316,7 +322,6 @@ void TMainForm::refreshStatus() {
     Pause1->setEnabled(status.PauseEnabled);
     Pause1->setChecked(game_.pauseChecked());
     playerItems[game_.state().PlayerCount - 1]->setChecked(true);
-    narrator_->tell();
 }
 
 // ---- Commands ------------------------------------------------------------------------------
@@ -398,6 +403,7 @@ void TMainForm::QuickHelp1Click() {
     // The help window is made when first asked for: most games never open it.
     if (!Help) {
         Help = new HelpWindow(this);
+        closeOnEscape(Help);
     }
     Help->showContents();
 }
@@ -422,14 +428,19 @@ void TMainForm::playCue(Cue cue) {
 }
 
 void TMainForm::showEndMessage(const std::string& message) {
-    refreshStatus();
+    showStatus();
+    // The message is told with the last pair's news, before the box opens: a reader that
+    // meets the box as the answer to a mouse click may present no more of it than its button.
+    narrator_->tell(text(message).replace('\r', ' '));
     // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
-    showMessage(this, text(message).replace('\r', '\n'));
+    showToldMessage(this, text(message).replace('\r', '\n'));
 }
 
 void TMainForm::askPlayerNames() {
-    refreshStatus();
+    // The deal is told once the names are set, with the name of the first player.
+    showStatus();
     NamesForm->exec();
+    narrator_->dealt();
 }
 
 void TMainForm::addFinishedGame(const FinishedGame& game) {

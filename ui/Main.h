@@ -85,7 +85,9 @@ private:
     void buildMenu();
     void buildMultiPanel();
     void applyStoredColour();
+    // Shows what the game holds, then tells a screen reader what changed.
     void refreshStatus();
+    void showStatus();
     void reportError(const std::string& message);
     // After a menu closes or its command is done, the keyboard goes back where it was.
     void keepFocusOutOfMenus();

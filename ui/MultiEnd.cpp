@@ -3,6 +3,7 @@
 #include "ui/MultiEnd.h"
 
 #include "engine/results_ranking.h"
+#include "ui/accessibility/dialog_accessible.h"
 #include "ui/dialog_look.h"
 #include "ui/widgets/spc_button.h"
 
@@ -25,9 +26,11 @@ QListWidget* makeList(QWidget* parent, const QString& name, QRect geometry) {
     return list;
 }
 
-void appendRow(QListWidget* list, const QString& text) {
+// A row shows one column; a screen reader hears the whole row, name and pairs, in either list.
+void appendRow(QListWidget* list, const QString& text, const QString& wholeRow) {
     auto* item = new QListWidgetItem(text);
     item->setSizeHint(QSize(0, RowHeight));
+    item->setData(Qt::AccessibleTextRole, wholeRow);
     list->addItem(item);
 }
 
@@ -72,8 +75,10 @@ void TMultiEndForm::fillLists() {
     NameList->clear();
     ScoreList->clear();
     for (const PlayerResult& player : ranking_) {
-        appendRow(NameList, QString::fromStdString(player.name));
-        appendRow(ScoreList, QString::number(player.pairs));
+        const QString name = QString::fromStdString(player.name);
+        const QString row = resultRow(name, player.pairs);
+        appendRow(NameList, name, row);
+        appendRow(ScoreList, QString::number(player.pairs), row);
     }
 }
 

@@ -45,6 +45,7 @@ TNamesForm::TNamesForm(Game& game, QWidget* parent) : QDialog(parent), game_(gam
         edit->setGeometry(97, 2 + 30 * k, 86, 21);
         edit->setMaxLength(MaxNameLength);
         edit->setValidator(validator);
+        label->setBuddy(edit); // the caption names its box for a screen reader
         Edits[k] = edit;
     }
 

@@ -39,6 +39,7 @@ TStatForm::TStatForm(StatTotals& totals, QWidget* parent) : QDialog(parent), tot
         Edits[k] = box;
 
         Labels[k] = placeLabel(this, "Label" + number, Captions[k], {10, RowTop[k] + 4});
+        Labels[k]->setBuddy(box); // the caption names its box for a screen reader
         condenseToFit(Labels[k], BoxLeft - 10 - 3);
         Labels[k]->adjustSize();
     }

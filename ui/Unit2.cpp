@@ -4,6 +4,7 @@
 #include "ui/addresses.h"
 #include "ui/dialog_look.h"
 #include "ui/dialog_services.h"
+#include "ui/escape_closes.h"
 #include "ui/pictures.h"
 #include "ui/platform/address_opener.h"
 #include "ui/platform/program_font.h"
@@ -145,6 +146,7 @@ TForm2::TForm2(DialogServices& services, QWidget* parent)
     }
     setFixedSize(width, DesignedContent.height());
     centreWithFrameWhenShown(this, Centring::EveryShow);
+    closeOnEscape(this);
 }
 
 void TForm2::showAndRaise() {

@@ -26,6 +26,7 @@ target_sources(zorvik_ui PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/Unit2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/WWInsert.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/dialog_accessible.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/line_edit_accessible.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cp1251_validator.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dialog_look.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_entry.cpp

@@ -113,6 +113,16 @@ TEST_F(InformationWindow, IsOneFloatingToolWindowThatCloseOnlyHides) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(InformationWindow, EscapeHidesItAsItHidesADialogWhereverTheKeyboardIs) {
+    form.showAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(form.SPCButton1, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    form.showAndRaise();
+    QTest::keyClick(form.Label2, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST(WebLinks, MenuAddressesAreBuiltFromTheConfiguredOnesUnencoded) {
     const QString mail = QString::fromUtf8(MailAddress);
     const QString server = QString::fromUtf8(ServerAddress);

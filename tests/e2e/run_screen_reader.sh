@@ -3,8 +3,9 @@
 # window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
 # nowhere but its debug log, which the test reads.
 # Usage: run_screen_reader.sh <zorvik> [test script [braille]]: the script is
-# screen_reader_test.py unless another of this folder is named; with "braille" Orca's braille
-# is on too (no display), its lines in the same log.
+# screen_reader_test.py unless another of this folder (or a path) is named; it is given the
+# game and the folder of the logs. With "braille" Orca's braille is on too (no display), its
+# lines in the same log.
 set -u
 
 if [ $# -lt 1 ]; then
@@ -14,6 +15,8 @@ fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
 script=${2:-screen_reader_test.py}
+[ -e "$script" ] || script="$here/$script" # a bare name is one of this folder's scripts
+script=$(realpath "$script")
 braille=${3:-}
 
 xvfb_pid=""
@@ -76,6 +79,6 @@ done
 grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null || { echo "Orca did not start" >&2; exit 1; }
 
 echo "screen-reader e2e: display $DISPLAY, logs in $work"
-/usr/bin/python3 "$here/$script" "$zorvik" "$work"
+/usr/bin/python3 "$script" "$zorvik" "$work"
 status=$?
 exit "$status"

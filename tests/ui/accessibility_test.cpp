@@ -2,12 +2,17 @@
 // focused cell, the status texts and the progress bars. (The offscreen platform has no bridge
 // that would turn the events on; the AT-SPI test hears them.)
 #include "tests/ui/main_window_fixture.h"
+#include "ui/MultiEnd.h"
+#include "ui/Names.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/picture_names.h"
+#include "ui/platform/help_window.h"
+#include "ui/widgets/spc_button.h"
 #include "ui/widgets/status_label.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 
@@ -161,10 +166,11 @@ TEST_F(AccessibilityTest, EachCommandIsToldOnceWithWhatChanged) {
     EXPECT_EQ(told(), "Новая игра");
 }
 
-TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses) {
-    start();
-    ModalAnswerer answerer;
-    answerer.answer = [](QWidget* modal) { // "Да" to the player-count question
+// "Да" to the player-count question; the names dialog answered with "ОК" and these names,
+// noting what had been told while it was open.
+void answerPlayers(ModalAnswerer& answerer, const QStringList& names, const Announcer* announcer,
+                   QString& toldWithNamesOpen) {
+    answerer.answer = [&, names, announcer](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == "Да") {
@@ -172,13 +178,28 @@ TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses
                 }
             }
         }
+        if (auto* dialog = qobject_cast<TNamesForm*>(modal)) {
+            toldWithNamesOpen = announcer->message();
+            for (int k = 0; k < names.size(); ++k) {
+                dialog->Edits[k]->setText(names[k]);
+            }
+            dialog->SPCButton1->click();
+        }
     };
+}
+
+TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses) {
+    start();
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    ModalAnswerer answerer;
+    QString toldWithNamesOpen;
+    answerPlayers(answerer, {"Ирина", "Пётр"}, control<Announcer>("Announcer"), toldWithNamesOpen);
     action("Two1")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlayerCount == 2; }));
-    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
-    const QString first = QString::fromStdString(state().PlayerNames[0]);
-    const QString second = QString::fromStdString(state().PlayerNames[1]);
-    EXPECT_EQ(told(), "Новая игра. Ход: " + first);
+    const QString second = "Пётр";
+    // The first deal is told once the names are set, with the first player's name.
+    EXPECT_FALSE(toldWithNamesOpen.startsWith("Новая игра")) << toldWithNamesOpen.toStdString();
+    EXPECT_EQ(told().toStdString(), "Новая игра. Ход: Ирина");
 
     const auto [a, b] = pairs().at(0);
     click(a);
@@ -191,6 +212,75 @@ TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses
     click(pairs().at(1).first);
     rightClick();
     EXPECT_EQ(told(), "Карты закрыты. Ход: " + second);
+}
+
+TEST_F(AccessibilityTest, TheLastPairIsToldTakenOffWithTheEndMessageBeforeTheBoxOpens) {
+    start();
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    // The scripted deal puts pair k on cells k and k + 25.
+    for (int k = 0; k < PairCount - 1; ++k) {
+        click(k);
+        click(k + 25);
+        rightClick();
+    }
+    ModalAnswerer answerer;
+    QString toldAtTheMessage;
+    answerer.answer = [&](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal) && toldAtTheMessage.isEmpty()) {
+            toldAtTheMessage = told();
+        }
+    };
+    const QString last = pictureTitle(state().CardFace[24]);
+    click(24);
+    click(49);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
+    EXPECT_EQ(toldAtTheMessage.toStdString(),
+              (last + ". Пара снята: " + last + ". Найдено: 25/25. Конец игры! Очки: " +
+               QString::number(state().Score))
+                  .toStdString());
+    // Once the pair has left the board it is not told again.
+    EXPECT_EQ(told(), toldAtTheMessage);
+}
+
+TEST_F(AccessibilityTest, TheLastPairOfSeveralPlayersIsToldBeforeTheResults) {
+    start();
+    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    ModalAnswerer answerer;
+    QString toldWithNamesOpen;
+    answerPlayers(answerer, {"Ирина", "Пётр"}, control<Announcer>("Announcer"), toldWithNamesOpen);
+    action("Two1")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlayerCount == 2; }));
+    for (int k = 0; k < PairCount - 1; ++k) {
+        click(k);
+        click(k + 25);
+        rightClick();
+    }
+    QString toldAtTheResults;
+    answerer.answer = [&](QWidget* modal) {
+        if (qobject_cast<TMultiEndForm*>(modal)) {
+            toldAtTheResults = told();
+        }
+    };
+    const QString last = pictureTitle(state().CardFace[24]);
+    click(24);
+    click(49);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
+    EXPECT_EQ(toldAtTheResults.toStdString(),
+              (last + ". Пара снята: " + last + ". Ирина: 25").toStdString());
+}
+
+TEST_F(AccessibilityTest, EscapeClosesTheHelpAndGivesTheKeyboardBackToTheGame) {
+    start();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help,
+                    Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 TEST_F(AccessibilityTest, TheStatusAreaIsOneStatusBarOfItsTextsInReadingOrder) {

@@ -1,8 +1,12 @@
 // The companion windows told whole: a reader speaks a dialog's description when it opens,
-// and these windows' values lie in boxes and short labels it skips.
+// and these windows' values lie in boxes, lists and short labels it skips.
 #include "ui/accessibility/dialog_accessible.h"
 
+#include "ui/accessibility/line_edit_accessible.h"
+
 #include "ui/BPUnit.h"
+#include "ui/MultiEnd.h"
+#include "ui/Names.h"
 #include "ui/Stats.h"
 #include "ui/Unit2.h"
 #include "ui/dialog_look.h"
@@ -10,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStringList>
 
 #include <array>
@@ -66,27 +71,39 @@ private:
     LinkLabel* link() const { return dynamic_cast<LinkLabel*>(widget()); }
 };
 
-// A caption of the statistics: the label of the box beside it, so a reader does not also
-// read it alone. The box is looked up when asked: the caption is met before it is stored.
-class CaptionAccessible final : public QAccessibleWidget {
+// A caption of the player-names dialog: its text, the label of its box, and unavailable with it,
+// as it is greyed with it.
+class NameCaptionAccessible final : public QAccessibleWidget {
 public:
-    CaptionAccessible(QLabel* caption, const TStatForm& form)
-        : QAccessibleWidget(caption, QAccessible::StaticText), form_(form) {}
+    explicit NameCaptionAccessible(QLabel* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText) {}
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty()) {
+            return caption()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (caption()->buddy() && !caption()->buddy()->isEnabled()) {
+            state.disabled = true;
+        }
+        return state;
+    }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
-        for (std::size_t k = 0; k < form_.Labels.size(); ++k) {
-            if (form_.Labels[k] == widget() && (match & QAccessible::Label)) {
-                found.append(
-                    {QAccessible::queryAccessibleInterface(form_.Edits[k]), QAccessible::Label});
-            }
+        if ((match & QAccessible::Labelled) && caption()->buddy()) {
+            // The box is labelled by this caption.
+            found.append({QAccessible::queryAccessibleInterface(caption()->buddy()),
+                          QAccessible::Labelled});
         }
         return found;
     }
 
 private:
-    const TStatForm& form_;
+    QLabel* caption() const { return static_cast<QLabel*>(widget()); }
 };
 
 // "Сыграно игр 3. Время игры 112. …": each caption with the value beside it.
@@ -120,6 +137,27 @@ QString describeBestPlayers(const TBPForm& form) {
     return rows.join(QStringLiteral(". "));
 }
 
+// "Имя игрока 3: недоступно. …": the boxes greyed for the players beyond the count.
+QString describeNames(const TNamesForm& form) {
+    QStringList unused;
+    for (std::size_t k = 0; k < form.Edits.size(); ++k) {
+        if (!form.Edits[k]->isEnabled()) {
+            unused << form.Labels[k]->text() + QStringLiteral(" недоступно");
+        }
+    }
+    return unused.join(QStringLiteral(". "));
+}
+
+// "1) Ирина, пары: 13. 2) …": each rank with its name and pairs, from the top down.
+QString describeResults(const TMultiEndForm& form) {
+    QStringList rows;
+    for (int k = 0; k < form.NameList->count(); ++k) {
+        rows << QString::number(k + 1) + QStringLiteral(") ") +
+                    form.NameList->item(k)->data(Qt::AccessibleTextRole).toString();
+    }
+    return rows.join(QStringLiteral(". "));
+}
+
 // "Zorvik. Версия: 1.0. Год: 2002. E-mail: …": the window's texts from the top down.
 QString describeInformation(const TForm2& form) {
     QStringList texts;
@@ -132,6 +170,10 @@ QString describeInformation(const TForm2& form) {
 }
 
 } // namespace
+
+QString resultRow(const QString& name, int pairs) {
+    return name + QStringLiteral(", пары: ") + QString::number(pairs);
+}
 
 QAccessibleInterface* companionWindowInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(TStatForm::staticMetaObject.className())) {
@@ -146,9 +188,20 @@ QAccessibleInterface* companionWindowInterface(const QString& className, QObject
         auto* form = static_cast<TForm2*>(object);
         return new DescribedDialogAccessible(form, [form] { return describeInformation(*form); });
     }
+    if (className == QLatin1String(TMultiEndForm::staticMetaObject.className())) {
+        auto* form = static_cast<TMultiEndForm*>(object);
+        return new DescribedDialogAccessible(form, [form] { return describeResults(*form); });
+    }
+    if (className == QLatin1String(TNamesForm::staticMetaObject.className())) {
+        auto* form = static_cast<TNamesForm*>(object);
+        return new DescribedDialogAccessible(form, [form] { return describeNames(*form); });
+    }
+    if (className == QLatin1String("QLineEdit")) {
+        return lineEditInterface(static_cast<QLineEdit*>(object));
+    }
     if (className == QLatin1String("QLabel")) {
-        if (auto* form = qobject_cast<TStatForm*>(object->parent())) {
-            return new CaptionAccessible(static_cast<QLabel*>(object), *form);
+        if (qobject_cast<TNamesForm*>(object->parent())) {
+            return new NameCaptionAccessible(static_cast<QLabel*>(object));
         }
         if (qobject_cast<TForm2*>(object->parent())) {
             return new InformationTextAccessible(static_cast<QLabel*>(object));

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <numeric>
 
 namespace zorvik {
 
@@ -28,11 +29,17 @@ GameNarrator::GameNarrator(const Game& game, Announcer& announcer)
 GameNarrator::Seen GameNarrator::look() const {
     const GameState& state = game_.state();
     Seen seen;
+    // The last pair leaves the board only once the end's message or results are closed; it is
+    // told as taken off with the card that found it, before them.
+    const int pairs = state.PlayerCount > 1 ? std::accumulate(state.PlayerPairs.begin(),
+                                                              state.PlayerPairs.end(), 0)
+                                            : state.PairsFound;
+    const bool over = pairs >= PairCount;
     for (std::size_t cell = 0; cell < CellCount; ++cell) {
         // What the cell holds, not how it is drawn: the pause hides the board but changes none.
-        seen.cells[cell] = !state.CardPresent[cell] ? TakenOff
-                           : state.CardFaceUp[cell] ? state.CardFace[cell]
-                                                    : FaceDown;
+        seen.cells[cell] = !state.CardPresent[cell] || over ? TakenOff
+                           : state.CardFaceUp[cell]         ? state.CardFace[cell]
+                                                            : FaceDown;
     }
     seen.paused = state.Paused;
     seen.allShown = state.AllShown;
@@ -48,9 +55,12 @@ GameNarrator::Seen GameNarrator::look() const {
     return seen;
 }
 
-void GameNarrator::tell() {
+void GameNarrator::tell(const QString& more) {
     const Seen now = look();
-    const QString message = first_ ? QString() : news(now);
+    QString message = first_ ? QString() : news(now);
+    if (!more.isEmpty()) {
+        message += (message.isEmpty() ? QString() : QStringLiteral(". ")) + more;
+    }
     told_ = now;
     first_ = false;
     dealt_ = false;
@@ -62,7 +72,11 @@ QString GameNarrator::news(const Seen& now) const {
     const StatusArea& status = game_.status();
     const bool several = now.playerCount > 1;
     const auto currentName = [&] {
-        return text(state.PlayerNames.at(static_cast<std::size_t>(now.currentPlayer - 1)));
+        const QString name =
+            text(state.PlayerNames.at(static_cast<std::size_t>(now.currentPlayer - 1)));
+        // Names left empty (the names dialog closed by its close box) are said by number.
+        return name.isEmpty() ? QStringLiteral("игрок ") + QString::number(now.currentPlayer)
+                              : name;
     };
     QStringList parts;
 
@@ -91,6 +105,13 @@ QString GameNarrator::news(const Seen& now) const {
         }
         if (before == FaceDown && after > 0) {
             turned << pictureTitle(after);
+        } else if (before == FaceDown && after == TakenOff) {
+            // The last card of the game: turned up, and its pair leaves with it.
+            const int face = game_.state().CardFace[cell];
+            turned << pictureTitle(face);
+            if (!takenOff.contains(pictureTitle(face))) {
+                takenOff << pictureTitle(face);
+            }
         } else if (before > 0 && after == TakenOff) {
             const QString title = pictureTitle(before);
             if (!takenOff.contains(title)) {

@@ -17,8 +17,9 @@ class GameNarrator {
 public:
     GameNarrator(const Game& game, Announcer& announcer);
 
-    // Says, as one message, what changed since the last call; the first call only takes note.
-    void tell();
+    // Says, as one message, what changed since the last call, then `more` if given; the first
+    // call only takes note.
+    void tell(const QString& more = {});
     // The next tell() is of a new deal, which may lay the same pictures again.
     void dealt() { dealt_ = true; }
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,10 +41,19 @@ void giveDialogPlace(QMessageBox& box) {
     centreWithFrameWhenShown(&box, Centring::EveryShow);
 }
 
-void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+enum class Told { No, Before };
+
+void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                Told told = Told::No) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     giveDialogPlace(box);
     QPushButton* ok = box.addButton(okText, QMessageBox::AcceptRole);
+    if (told == Told::Before) {
+        // A text that is the button's label is not read again as the box opens.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setBuddy(ok);
+        }
+    }
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -59,6 +69,10 @@ void showErrorBox(QWidget* parent, const QString& message) {
 
 void showMessage(QWidget* parent, const QString& text) {
     showWithOk(parent, QMessageBox::NoIcon, text);
+}
+
+void showToldMessage(QWidget* parent, const QString& text) {
+    showWithOk(parent, QMessageBox::NoIcon, text, Told::Before);
 }
 
 bool askYesNo(QWidget* parent, const QString& question) {

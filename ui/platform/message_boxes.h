@@ -13,6 +13,10 @@ void showErrorBox(QWidget* parent, const QString& message);
 // A plain message box with caption "Zorvik" and one "ОК" button. Modal.
 void showMessage(QWidget* parent, const QString& text);
 
+// The same message box, for a text the caller has already told a screen reader: the box does
+// not have it read again as it opens.
+void showToldMessage(QWidget* parent, const QString& text);
+
 // A question box with "Да" and "Нет". True only for "Да"; closing the box counts as "Нет".
 bool askYesNo(QWidget* parent, const QString& question);
 
