@@ -1,14 +1,22 @@
 #!/bin/bash
 # Lintian on the .changes of a package build (the source package and every binary package),
 # with every tag shown, pedantic and experimental ones included: it must have nothing to say.
-# As root, lintian runs as nobody (it warns when run as root).
+# As root, lintian runs as nobody (it warns when run as root), on a copy of the files in a
+# folder of their own under /tmp, which nobody can reach wherever the build tree lies.
 # Usage: lintian_clean.sh <.changes>
 set -uo pipefail
 export LC_ALL=C.UTF-8
 
 changes=$1
 as_user=()
-[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    copy=$(mktemp -d /tmp/zorvik-lintian.XXXXXX)
+    trap 'rm -rf "$copy"' EXIT
+    find "$(dirname "$changes")" -maxdepth 1 -type f -exec cp -t "$copy" {} +
+    chown -R 65534:65534 "$copy"
+    changes="$copy/$(basename "$changes")"
+fi
 tags=$("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME=/tmp LC_ALL=C.UTF-8 \
     lintian -I -E --pedantic "$changes")
 status=$?
