@@ -51,7 +51,7 @@ release_stage() {
 # where_is STAGE LOG: what the stage is doing, read off the end of its logs.
 where_is() {
     local stage=$1 log=$2 line
-    if [ -f "$STATE/$stage" ]; then
+    if [ -s "$STATE/$stage" ]; then
         if [ "$(cat "$STATE/$stage")" = 0 ]; then echo "done"; else echo "FAILED"; fi
         return
     fi
@@ -86,7 +86,7 @@ progress() {
 
 declare -A stage_of_pid=() started_at=() status_of=()
 for stage in fuzz sanitizer release; do
-    { if "${stage}_stage"; then echo 0; else echo $?; fi >"$STATE/$stage"; } &
+    { status=0; "${stage}_stage" || status=$?; echo "$status" >"$STATE/$stage"; } &
     stage_of_pid[$!]=$stage
     started_at[$stage]=$SECONDS
 done
