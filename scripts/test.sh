@@ -95,11 +95,12 @@ progress &
 progress_pid=$!
 
 # Report each stage as it ends.
-while [ ${#status_of[@]} -lt ${#stage_of_pid[@]} ]; do
+while [ ${#stage_of_pid[@]} -gt 0 ]; do
     finished=""
     wait -n -p finished "${!stage_of_pid[@]}" || true
     [ -n "$finished" ] || break # no job left to wait for
     stage=${stage_of_pid[$finished]}
+    unset "stage_of_pid[$finished]"
     status_of[$stage]=$(cat "$STATE/$stage" 2>/dev/null || echo 1)
     word=passed
     [ "${status_of[$stage]}" -eq 0 ] || word="FAILED (exit status ${status_of[$stage]})"
