@@ -50,7 +50,7 @@ release_stage() {
 
 # where_is STAGE LOG: what the stage is doing, read off the end of its logs.
 where_is() {
-    local stage=$1 log=$2 line
+    local stage=$1 log=$2 line running
     if [ -s "$STATE/$stage" ]; then
         if [ "$(cat "$STATE/$stage")" = 0 ]; then echo "done"; else echo "FAILED"; fi
         return
@@ -58,7 +58,14 @@ where_is() {
     if [ -f "$LOGS/$log-tests.log" ]; then
         line=$(grep -E '^ *[0-9]+/[0-9]+ Test ' "$LOGS/$log-tests.log" | tail -n 1 |
             sed -E 's@^ *([0-9]+/[0-9]+) .*@\1@')
-        echo "tests ${line:-starting}"
+        # The tests started and not ended yet, the longest-running first.
+        running=$(awk '/^ +Start +[0-9]+: /{n=$2; sub(/:$/, "", n); sub(/^ +Start +[0-9]+: /, "");
+                           name[n]=$0; at[n]=NR; next}
+                       /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /{n=$3; sub(/^#/, "", n); sub(/:$/, "", n);
+                           delete name[n]}
+                       END {for (n in name) print at[n], name[n]}' "$LOGS/$log-tests.log" |
+            sort -n | head -n 2 | cut -d' ' -f2- | paste -sd, - | sed 's/,/, /g')
+        echo "tests ${line:-starting}${running:+ (running: $running)}"
         return
     fi
     if grep -q '^fuzz-ini: running for' "$LOGS/$log.log" 2>/dev/null; then
