@@ -16,7 +16,9 @@
 # The logs of the last check stay in <cache>/logs-<release>/.
 set -euo pipefail
 export LC_ALL=C.UTF-8
-
+# The whole script is read before it runs (one group), so a checkout edited meanwhile, as this
+# long check runs, does not change it under way.
+{
 REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 release=${1:-bookworm}
 cache=${ZORVIK_FRESH_CACHE:-/var/cache/zorvik/fresh}
@@ -184,3 +186,5 @@ echo "----- test.sh, its summary ($logs/test.log)"
 sed -n '/^===== summary/,$p' "$logs/test.log"
 [ "$play_status" = 0 ] && [ -f "$logs/play.window-seconds" ] && [ "$test_status" = 0 ] &&
     [ -z "$dirty" ] && [ "$foreign" = 0 ]
+exit
+}
