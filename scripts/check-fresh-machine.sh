@@ -77,7 +77,7 @@ wm_pid=$!
 cat >"$run/inside.sh" <<'INSIDE'
 set -uo pipefail
 user=$1 clone=$2 display=$3 logs=/var/log/zorvik-check
-grep -qw "$(hostname)" /etc/hosts || echo "127.0.1.1 $(hostname)" >>/etc/hosts # for sudo
+grep -qsw "$(hostname)" /etc/hosts || echo "127.0.1.1 $(hostname)" >>/etc/hosts # for sudo
 useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD:ALL" >"/etc/sudoers.d/$user"
 chmod 0440 "/etc/sudoers.d/$user"

@@ -14,6 +14,7 @@ copy=$(mktemp -d /tmp/zorvik-lintian.XXXXXX)
 trap 'rm -rf "$copy"' EXIT
 find "$(dirname "$changes")" -maxdepth 1 -type f -exec cp -t "$copy" {} +
 changes="$copy/$(basename "$changes")"
+cd "$copy" # lintian goes back to the folder it started in, which nobody may not reach
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
