@@ -35,8 +35,8 @@ fi
 # where: the step dpkg-buildpackage is at, read off the end of its log.
 where() {
     local step built tested
-    step=$(grep -oE '^[[:space:]]+dh_[a-z_]+|^dpkg-[a-z]+: info: [a-z ]+' "$log" 2>/dev/null |
-        tail -n 1 | sed 's/^[[:space:]]*//')
+    step=$(grep -oE '^[[:space:]]+(debian/rules override_)?dh_[a-z_]+|^dpkg-[a-z]+: info: [a-z ]+' \
+        "$log" 2>/dev/null | tail -n 1 | sed 's/^[[:space:]]*//; s/^debian\/rules override_//')
     built=$(grep -oE '^\[[0-9]+/[0-9]+\]' "$log" 2>/dev/null | tail -n 1 | tr -d '[]')
     tested=$(grep -E '^ *[0-9]+/[0-9]+ Test ' "$log" 2>/dev/null | tail -n 1 |
         sed -E 's@^ *([0-9]+/[0-9]+) .*@\1@')
