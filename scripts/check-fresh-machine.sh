@@ -3,7 +3,8 @@
 # minimal root (debootstrap --variant=minbase, plus git and sudo) gets an ordinary user with
 # passwordless sudo, who clones the committed tree to "~/Мои игры/zorvik" and, with LANG
 # unset, runs scripts/play.sh until the game's main window shows on an Xvfb of this script's
-# own (then closes it with Alt+F4, as a player would under openbox), then scripts/test.sh.
+# own (then closes it with Alt+F4, as a player would under openbox), then scripts/test.sh, and
+# last scripts/build-deb.sh and `sudo scripts/autopkgtest.sh` on what it built.
 # Prints what each command installed (packages, download and disk as apt-get said), how long
 # it took, which test tools play.sh pulled in (it must pull none), and test.sh's summary.
 # The base root is kept in the cache folder; each check runs on an overlay over it that is
@@ -111,6 +112,13 @@ as_user bash -c 'cd "$1" && exec ./scripts/test.sh' sh "$clone" >"$logs/test.log
 echo $? >"$logs/test.status"
 echo $(($(date +%s) - start)) >"$logs/test.seconds"
 measure test
+# The package scripts as the same contributor: they must leave nothing in git status either,
+# nor a file of root's in the checkout (autopkgtest.sh runs through sudo).
+start=$(date +%s)
+as_user bash -c 'cd "$1" && ./scripts/build-deb.sh && sudo ./scripts/autopkgtest.sh build-deb/zorvik_*.changes' \
+    sh "$clone" >"$logs/package.log" 2>&1
+echo $? >"$logs/package.status"
+echo $(($(date +%s) - start)) >"$logs/package.seconds"
 as_user git -C "$clone" status --porcelain >"$logs/git-status"
 find "/home/$user" ! -user "$user" >"$logs/foreign-files" 2>/dev/null
 INSIDE
@@ -177,6 +185,7 @@ echo "play.sh: exit status $play_status; $window; installed $(cat "$logs/play.in
 pulled=$(grep -xF -f <(tr ' ' '\n' <<<"$TEST_TOOLS") "$logs/play.new" | tr '\n' ' ' || true)
 echo "play.sh: test tools among them: ${pulled:-none}"
 echo "test.sh: exit status $test_status after $(cat "$logs/test.seconds" 2>/dev/null || echo '?') s; installed $(cat "$logs/test.installed" 2>/dev/null || echo '?')"
+echo "build-deb.sh, then sudo autopkgtest.sh: exit status $(cat "$logs/package.status" 2>/dev/null || echo '?') after $(cat "$logs/package.seconds" 2>/dev/null || echo '?') s; $(grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP)' "$logs/package.log" | tr -s ' ' | paste -sd, -)"
 dirty=$(cat "$logs/git-status" 2>/dev/null)
 echo "git status --porcelain afterwards: ${dirty:-empty}"
 foreign=$(wc -l <"$logs/foreign-files" 2>/dev/null || echo '?')
@@ -185,6 +194,6 @@ echo
 echo "----- test.sh, its summary ($logs/test.log)"
 sed -n '/^===== summary/,$p' "$logs/test.log"
 [ "$play_status" = 0 ] && [ -f "$logs/play.window-seconds" ] && [ "$test_status" = 0 ] &&
-    [ -z "$dirty" ] && [ "$foreign" = 0 ]
+    [ "$(cat "$logs/package.status" 2>/dev/null)" = 0 ] && [ -z "$dirty" ] && [ "$foreign" = 0 ]
 exit
 }
