@@ -9,9 +9,12 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-FAILURE_LINE = re.compile(
-    r'Failure|FAILED|\bFAIL\b|[Ee]rror|ERROR|failed|Assertion|Timeout|Traceback|'
-    r'AddressSanitizer|LeakSanitizer|runtime error|not ok|deadly signal|Expected')
+# A line that opens a failure message, strongest first; the weak ones only when no strong one.
+STRONG_FAILURE = re.compile(
+    r': Failure$|^FAIL\b|\bFAIL:|Traceback \(most recent call last\)|==ERROR: |'
+    r'runtime error:|\berror:|Assertion .* failed|AssertionError|Timeout|timed out|'
+    r'deadly signal|not ok\b')
+WEAK_FAILURE = re.compile(r'FAILED|[Ee]rror|ERROR|failed|Expected|Sanitizer')
 SKIP_MESSAGES = ('SKIP_RETURN_CODE', 'SKIP_REGULAR_EXPRESSION_MATCHED', 'Disabled')
 MESSAGE_LINES = 8
 
@@ -41,9 +44,16 @@ def skip_reason(output):
 
 
 def failure_excerpt(text):
-    lines = text.rstrip().splitlines()
-    for i, line in enumerate(lines):
-        if FAILURE_LINE.search(line):
+    lines = [line[:200] for line in text.rstrip().splitlines()]
+    for pattern in (STRONG_FAILURE, WEAK_FAILURE):
+        for i, line in enumerate(lines):
+            if not pattern.search(line):
+                continue
+            if line.startswith('Traceback'):
+                # Python's message stands after the frames: show the last frame and it.
+                end = next((j for j in range(i + 1, len(lines))
+                            if lines[j] and not lines[j][0].isspace()), len(lines) - 1)
+                return [line] + lines[max(i + 1, end - 2):end + MESSAGE_LINES - 3]
             return lines[i:i + MESSAGE_LINES]
     return lines[-MESSAGE_LINES:]
 
@@ -87,10 +97,13 @@ class Stage:
                 self.passed = 1
             return
         what = 'the build' if self.junit else self.name
-        build_errors = [i for i, line in enumerate(text.splitlines())
-                        if re.match(r'FAILED: |CMake Error|.*\berror:', line)]
-        if build_errors:
-            excerpt = text.splitlines()[build_errors[0]:build_errors[0] + MESSAGE_LINES]
+        lines = [line[:200] for line in text.splitlines()]
+        stops = [i for i, line in enumerate(lines) if re.match(r'FAILED: |CMake Error', line)]
+        if stops:
+            # The step that failed, then the compiler's first error (its command is long).
+            errors = [i for i in range(stops[0], len(lines)) if re.search(r'\berror:', lines[i])]
+            start = errors[0] if errors else stops[0] + 1
+            excerpt = [lines[stops[0]]] + lines[start:start + MESSAGE_LINES - 1]
         else:
             excerpt = failure_excerpt(text)
         self.failed.append((what, excerpt, self.build_log))
