@@ -122,6 +122,7 @@ echo $(($(date +%s) - start)) >"$logs/package.seconds"
 as_user git -C "$clone" status --porcelain >"$logs/git-status"
 find "/home/$user" ! -user "$user" >"$logs/foreign-files" 2>/dev/null
 cp -r "$clone/build-logs" "$logs/build-logs" 2>/dev/null # the stages' logs, kept with the check's
+cp -r /var/cache/zorvik/autopkgtest/logs "$logs/autopkgtest-logs" 2>/dev/null
 INSIDE
 
 # Watches for the game's main window, looks at it, and closes it by Alt+F4.
