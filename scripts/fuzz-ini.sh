@@ -16,7 +16,9 @@ fi
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DZORVIK_FUZZ=ON \
-        -DZORVIK_BUILD_UI=OFF -DZORVIK_BUILD_BENCH=OFF
+        -DZORVIK_BUILD_UI=OFF -DZORVIK_BUILD_BENCH=OFF -DZORVIK_WERROR=ON
+elif ! grep -qx 'ZORVIK_WERROR:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+    cmake -B "$BUILD" -DZORVIK_WERROR=ON >/dev/null
 fi
 cmake --build "$BUILD" --target ini_fuzz --parallel "$(nproc)"
 

@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ASAN_BUILD="${ZORVIK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 OPTIONS=(-DZORVIK_SANITIZE=ON -DZORVIK_BUILD_BENCH=OFF -DZORVIK_BUILD_SHOTS=OFF
-         -DZORVIK_RELEASE_CHECKS=OFF)
+         -DZORVIK_RELEASE_CHECKS=OFF -DZORVIK_WERROR=ON)
 
 # An existing tree is given the options again, in case it was made before them.
 if [ -f "$ASAN_BUILD/CMakeCache.txt" ]; then

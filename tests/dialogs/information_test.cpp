@@ -48,7 +48,7 @@ TEST_F(InformationWindow, EachLinkHandsItsAddressToTheOpener) {
 
 TEST_F(InformationWindow, TabReachesTheLinksAfterTheButtonAndEnterOpensThem) {
     form.showAndRaise();
-    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(form.focusWidget(), form.SPCButton1);
     QTest::mouseClick(form.Label2, Qt::LeftButton); // a click leaves the keyboard where it was
     EXPECT_EQ(form.focusWidget(), form.SPCButton1);
