@@ -3,13 +3,20 @@
 # state (a copy when it is no git repository), `dpkg-buildpackage -us -uc` as an ordinary
 # user (as root, the clone is handed to nobody and the build runs as nobody), no fakeroot.
 # Leaves the .changes, .dsc, source tarball and .debs in <work>/out and prints the build's time.
-# Usage: build_source_package.sh <repository> <work folder> [jobs]
+# The build must have run the unit tests (and passed them), and must not have turned warnings
+# into errors, which is for our own compiler only.
+# With a Debian version, the clone's changelog gets a newest entry of that version and the
+# package is built with nocheck; a version with a Debian revision ("1.0-1") is a package of
+# the upstream sources, which format 3.0 (native) refuses: the clone then turns into a
+# 3.0 (quilt) package over an upstream tarball of itself without debian/, as Debian does.
+# Usage: build_source_package.sh <repository> <work folder> [jobs] [Debian version]
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 repository=$1
 work=$2
 jobs=${3:-4}
+version=${4:-}
 
 rm -rf "$work/out"
 mkdir -p "$work/out"
@@ -21,6 +28,25 @@ else # an unpacked source tarball: the tree without its build trees
     (cd "$repository" && tar --create --exclude='./build*' --exclude=./.cache --exclude='./obj-*' .) |
         tar --extract --directory "$work/out/zorvik"
 fi
+options="parallel=$jobs"
+if [ -n "$version" ]; then
+    options="nocheck $options"
+    changelog="$work/out/zorvik/debian/changelog"
+    if [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" != "$version" ]; then
+        { printf 'zorvik (%s) unstable; urgency=medium\n\n  * Built as version %s.\n\n' \
+              "$version" "$version"
+          printf ' -- The Zorvik developers <zorvik@example.com>  %s\n\n' "$(date -R)"
+          cat "$changelog"; } >"$work/changelog"
+        mv "$work/changelog" "$changelog"
+    fi
+    upstream=${version#*:}
+    if [ "$upstream" != "${upstream%-*}" ]; then
+        upstream=${upstream%-*}
+        tar --create --xz --file "$work/out/zorvik_$upstream.orig.tar.xz" --directory "$work/out" \
+            --exclude=zorvik/debian --sort=name zorvik
+        echo '3.0 (quilt)' >"$work/out/zorvik/debian/source/format"
+    fi
+fi
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$work/out"
@@ -28,12 +54,26 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 start=$SECONDS
 if ! (cd "$work/out/zorvik" && "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/out" \
-        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) \
+        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) \
         >"$work/build.log" 2>&1; then
     tail -n 80 "$work/build.log"
-    echo "dpkg-buildpackage -us -uc failed; the whole log is $work/build.log"
+    echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc failed; the whole log is $work/build.log"
     exit 1
 fi
-echo "dpkg-buildpackage -us -uc as $("${as_user[@]}" id -un) took $((SECONDS - start)) s"
-grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/build.log" || true
+echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc as $("${as_user[@]}" id -un)" \
+     "took $((SECONDS - start)) s"
 ls "$work/out"
+# dh's build commands are in the log (ninja -v); dpkg-buildflags' own -Werror=format-security
+# is not the project's.
+if grep -Eq -e '-Werror( |$)' "$work/build.log"; then
+    echo "the package build treats warnings as errors; the whole log is $work/build.log"
+    exit 1
+fi
+if [ -n "$version" ]; then
+    deb=$(ls "$work/out"/zorvik_"${version#*:}"_*.deb 2>/dev/null) ||
+        { echo "no zorvik_${version#*:}_*.deb was built"; exit 1; }
+    echo "built $(basename "$deb")"
+elif ! grep -E '^100% tests passed, 0 tests failed out of [1-9]' "$work/build.log"; then
+    echo "the package build ran no test; the whole log is $work/build.log"
+    exit 1
+fi
