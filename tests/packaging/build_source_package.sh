@@ -8,7 +8,9 @@
 # With a Debian version, the clone's changelog gets a newest entry of that version and the
 # package is built with nocheck; a version with a Debian revision ("1.0-1") is a package of
 # the upstream sources, which format 3.0 (native) refuses: the clone then turns into a
-# 3.0 (quilt) package over an upstream tarball of itself without debian/, as Debian does.
+# 3.0 (quilt) package over an upstream tarball of itself without debian/, as Debian does. A
+# binNMU ("+b1") is built as the archive's build daemons build one: a binary-only changelog
+# entry, and the binary packages alone.
 # Usage: build_source_package.sh <repository> <work folder> [jobs] [Debian version]
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -29,12 +31,18 @@ else # an unpacked source tarball: the tree without its build trees
         tar --extract --directory "$work/out/zorvik"
 fi
 options="parallel=$jobs"
+what=() # the whole: the source package and the binary ones
 if [ -n "$version" ]; then
     options="nocheck $options"
     changelog="$work/out/zorvik/debian/changelog"
+    header="urgency=medium"
+    if [[ $version =~ \+b[0-9]+$ ]]; then
+        header="urgency=low, binary-only=yes"
+        what=(-b)
+    fi
     if [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" != "$version" ]; then
-        { printf 'zorvik (%s) unstable; urgency=medium\n\n  * Built as version %s.\n\n' \
-              "$version" "$version"
+        { printf 'zorvik (%s) unstable; %s\n\n  * Built as version %s.\n\n' \
+              "$version" "$header" "$version"
           printf ' -- The Zorvik developers <zorvik@example.com>  %s\n\n' "$(date -R)"
           cat "$changelog"; } >"$work/changelog"
         mv "$work/changelog" "$changelog"
@@ -54,14 +62,15 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 start=$SECONDS
 if ! (cd "$work/out/zorvik" && "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/out" \
-        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc) \
+        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc "${what[@]}") \
         >"$work/build.log" 2>&1; then
     tail -n 80 "$work/build.log"
-    echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc failed; the whole log is $work/build.log"
+    echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc ${what[*]} failed;" \
+         "the whole log is $work/build.log"
     exit 1
 fi
-echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc as $("${as_user[@]}" id -un)" \
-     "took $((SECONDS - start)) s"
+echo "DEB_BUILD_OPTIONS='$options' dpkg-buildpackage -us -uc ${what[*]} as" \
+     "$("${as_user[@]}" id -un) took $((SECONDS - start)) s"
 ls "$work/out"
 # dh's build commands are in the log (ninja -v); dpkg-buildflags' own -Werror=format-security
 # is not the project's.
