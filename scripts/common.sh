@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by play.sh and test.sh: install what is missing, configure, build.
 # shellcheck shell=bash
 set -euo pipefail

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the INI fuzz target with clang++ in its own tree and runs it for a bounded time.
 # Usage: scripts/fuzz-ini.sh [seconds]   (default 60). Exits non-zero when the fuzzer finds a
 # crash or a broken round trip; exits 0 with a note when clang++ is not installed.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer in their own tree
 # and runs them there. The tree has no benchmarks, no screenshot tool and none of the checks of
 # the built program (label "release": end to end, soak, packaging), which the Release build

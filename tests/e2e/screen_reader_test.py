@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole single-player game played by keys alone, by what Orca says: the player learns each
 card from Orca's speech (checked against the cell's own name over AT-SPI), hears each turn's
 outcome, the pause, the status bar read whole on Orca's command, and the best-players table

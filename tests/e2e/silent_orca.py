@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs Debian's Orca screen reader on this test's own desktop with a private settings folder,
 braille off and no speech server: Orca still writes every utterance it would speak to its debug
 log ("SPEECH OUTPUT: '...'"). Orca is started from its modules rather than through

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the source package as a packager does: a fresh clone of the repository's committed
 # state (a copy when it is no git repository), `dpkg-buildpackage -us -uc` as an ordinary
 # user (as root, the clone is handed to nobody and the build runs as nobody), no fakeroot.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the binary package that dpkg-buildpackage left in OUT as a Debian maintainer would:
 # its name and control fields, that it holds exactly the files and folders of FILES (mode and
 # path), and that desktop-file-validate and appstreamcli have nothing to say about its desktop

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into STAGE with DESTDIR and checks what landed where: the program, its
 # data files in the folder compiled into it (DATA_DIR), the desktop file, the icon theme set,
 # the AppStream metainfo, the manual pages (and no documents folder: that is the package's),

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The upstream part of the newest debian/changelog entry is the version the build sets
 # (PROJECT_VERSION): the version without its epoch ("2:") and its Debian revision ("-1"), and
 # for a native package without what a binNMU, an NMU, a backport or a stable update appends

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lintian on the .changes of a package build (the source package and every binary package),
 # with every tag shown, pedantic and experimental ones included: it must have nothing to say.
 # As root, lintian runs as nobody (it warns when run as root).

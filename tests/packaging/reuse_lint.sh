@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tree's licensing: REUSE's `reuse lint` passes (every file has its copyright and licence,
 # every licence used has its text in LICENSES/ and no text is unused), and the places that
 # state the licence outside the headers say the same: debian/copyright's "Files: *" and the

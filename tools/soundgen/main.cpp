@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's three sound cues into the folder given on the command line.
 #include "tools/soundgen/synth.h"
 #include "tools/soundgen/wav_writer.h"
