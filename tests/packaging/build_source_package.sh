@@ -7,8 +7,8 @@
 # state (a copy when it is no git repository), `dpkg-buildpackage -us -uc` as an ordinary
 # user (as root, the clone is handed to nobody and the build runs as nobody), no fakeroot.
 # Leaves the .changes, .dsc, source tarball and .debs in <work>/out and prints the build's time.
-# The build must have run the unit tests (and passed them), and must not have turned warnings
-# into errors, which is for our own compiler only.
+# The build must have run the unit tests (and passed them), and must have had no compiler
+# warning, without turning warnings into errors (that is for our own compiler only).
 # With a Debian version, the clone's changelog gets a newest entry of that version and the
 # package is built with nocheck; a version with a Debian revision ("1.0-1") is a package of
 # the upstream sources, which format 3.0 (native) refuses: the clone then turns into a
@@ -80,6 +80,11 @@ ls "$work/out"
 # is not the project's.
 if grep -Eq -e '-Werror( |$)' "$work/build.log"; then
     echo "the package build treats warnings as errors; the whole log is $work/build.log"
+    exit 1
+fi
+# Warnings do not stop the package build, so they are caught here: it builds warning-free.
+if grep -E '^[^ ]+:[0-9]+:([0-9]+:)? warning: ' "$work/build.log"; then
+    echo "the package build has compiler warnings; the whole log is $work/build.log"
     exit 1
 fi
 if [ -n "$version" ]; then
