@@ -23,7 +23,14 @@ debug.debugFile = open(log, "w", buffering=1)
 
 from orca import orca  # noqa: E402
 
-manager = orca.getSettingsManager()
-manager.activate(prefs, {"enableBraille": False})
-sys.path.insert(0, manager.getPrefsDir())
+if hasattr(orca, "getSettingsManager"):  # Orca 43 (Debian 12)
+    manager = orca.getSettingsManager()
+    manager.activate(prefs, {"enableBraille": False})
+    sys.path.insert(0, manager.getPrefsDir())
+else:  # Orca 48 (Debian 13): the settings manager is a module of its own
+    from orca import settings_manager  # noqa: E402
+
+    manager = settings_manager.get_manager()
+    manager.activate(prefs, {"enableBraille": False})
+    sys.path.insert(0, manager.get_prefs_dir())
 sys.exit(orca.main())
