@@ -50,6 +50,8 @@ class Speech:
         for match in UTTERANCE.finditer(text):
             if match.group(1).endswith(" "):
                 continue  # the echo of a key ("space ")
+            if match.group(1) == "notification":
+                continue  # Orca 48 says the role of what tells the news before the news
             for phrase in re.split(r"\. |\n", match.group(1)):
                 phrase = phrase.strip().rstrip(".").strip()
                 if phrase:

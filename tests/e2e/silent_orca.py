@@ -23,14 +23,18 @@ debug.debugFile = open(log, "w", buffering=1)
 
 from orca import orca  # noqa: E402
 
+# No braille display to look for; no echo of the keys pressed, which Orca 48 speaks as a
+# phrase of its own ("space") where Orca 43 marked it with a trailing space.
+SETTINGS = {"enableBraille": False, "enableKeyEcho": False}
+
 if hasattr(orca, "getSettingsManager"):  # Orca 43 (Debian 12)
     manager = orca.getSettingsManager()
-    manager.activate(prefs, {"enableBraille": False})
+    manager.activate(prefs, SETTINGS)
     sys.path.insert(0, manager.getPrefsDir())
 else:  # Orca 48 (Debian 13): the settings manager is a module of its own
     from orca import settings_manager  # noqa: E402
 
     manager = settings_manager.get_manager()
-    manager.activate(prefs, {"enableBraille": False})
+    manager.activate(prefs, SETTINGS)
     sys.path.insert(0, manager.get_prefs_dir())
 sys.exit(orca.main())
