@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by play.sh and test.sh: install what is missing, configure, build.
 # shellcheck shell=bash
 set -euo pipefail
@@ -22,11 +25,14 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures $1 (first time only) with the extra CMake arguments that follow.
+# Configures $1 (first time only) with the extra CMake arguments that follow. Our own builds
+# treat warnings as errors; a tree made before that option gets it.
 configure_tree() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON "$@"
+    elif ! grep -qx 'ZORVIK_WERROR:BOOL=ON' "$dir/CMakeCache.txt"; then
+        cmake -B "$dir" -DZORVIK_WERROR=ON >/dev/null
     fi
 }
 
