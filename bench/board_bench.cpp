@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board as the player sees it: a whole repaint of the real main window's board, and a
 // left release through to the repainted board. Every paint loads its 50 pictures afresh,
 // as the program does.

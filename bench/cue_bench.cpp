@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a sound cue costs: the time play() holds the click on the GUI thread (with the worker
 // alive and with none yet), and how long after play() the cue is heard on a real sound server
 // (a private PulseAudio null sink this benchmark starts and records). The latencies are taken

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's hot paths: a whole deal, and one release on the board.
 #include "engine/game.h"
 #include "tests/support/null_host.h"

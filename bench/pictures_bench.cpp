@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole repaint of the board loads 50 pictures afresh: how long do the loads take? And on
 // a scaled screen, where the pictures are decoded once per ratio and then shared.
 

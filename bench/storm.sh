@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Memory under a long storm of random input: runs the soak (tests/robustness/soak.sh) for ten
 # minutes instead of its test's 90 s and reports the game's resident memory one minute in and
 # at the end, with the mappings that grew between the two. For measurement only; the test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The order of the results of a multi-player game: by pairs found, ties in player order.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the INI reader and writer. The input is taken apart into a settings
 // file and a set of settings; then:
 //   - parsing and writing the file unchanged gives back its bytes exactly;

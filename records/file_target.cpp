@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Follows a settings path through its symbolic links to the file it stands for.
 #include "records/file_target.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The advisory lock that serialises the saves of several instances.
 #include "records/folder_lock.h"
 

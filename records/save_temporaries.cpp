@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save's temporary files: their names, their live mark, and the removal of those a killed
 // save left.
 #include "records/save_temporaries.h"

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the package's autopkgtest (debian/tests) in a throwaway Debian root of this machine's
 # release, never on this machine's own system: a minimal root made by debootstrap with the tests' dependencies is kept
 # as a base in the cache folder; each run writes to an overlay on it, removed after the run.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the source package in debian/, as a packager does: the
 # files git tracks, as they are now (edits included; a new file counts once `git add` has
 # named it), are copied to build-deb/zorvik-<version>/ and built there with

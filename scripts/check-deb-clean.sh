@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Manual check, not part of CI: builds the .deb, installs it into a clean Debian 12 root made
 # by debootstrap, and plays it there as an ordinary user under an X server of its own.
 # Needs root, debootstrap and Debian's mirror. Reuses an existing root; each run first takes

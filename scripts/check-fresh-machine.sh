@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tries the README's two commands as a new contributor would, on a fresh Debian root: a
 # minimal root (debootstrap --variant=minbase, plus git and sudo) gets an ordinary user with
 # passwordless sudo, who clones the committed tree to "~/Мои игры/zorvik" and, with LANG

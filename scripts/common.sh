@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by play.sh, test.sh and build-deb.sh: install what is missing, configure, build.
 # shellcheck shell=bash
 set -euo pipefail
@@ -8,33 +11,53 @@ BUILD="${ZORVIK_BUILD_DIR:-$ROOT/build}"
 # ensure_packages LIST...: installs the packages of scripts/packages-<LIST>.txt (run: to build
 # and run the game; test: what the tests need on top) that are not installed yet.
 ensure_packages() {
-    local list wanted=() missing=()
+    local list pkg wanted=() missing=() choices=()
     for list in "$@"; do
         mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' \
             "$ROOT/scripts/packages-$list.txt")
     done
     for pkg in "${wanted[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        pkg=${pkg//[[:space:]]/}
+        if [[ $pkg == *"|"* ]]; then # alternatives: one installed is enough
+            local alternative installed=""
+            for alternative in ${pkg//|/ }; do
+                is_installed "$alternative" && installed=$alternative
+            done
+            [ -n "$installed" ] || choices+=("$pkg")
+        elif ! is_installed "$pkg"; then
             missing+=("$pkg")
         fi
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+    [ $((${#missing[@]} + ${#choices[@]})) -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # Of alternatives, the first this release has (a package renamed between releases).
+    for pkg in "${choices[@]}"; do
+        for alternative in ${pkg//|/ }; do
+            if [ -n "$(apt-cache show --no-all-versions "$alternative" 2>/dev/null)" ]; then
+                missing+=("$alternative")
+                break
+            fi
+        done
+    done
+    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
 # configure_tree DIR [CMAKE ARGUMENTS]: configures DIR the first time; an existing tree is
 # given the arguments again (cheap when nothing changed), so that the options a command
-# needs hold in a tree another command made.
+# needs hold in a tree another command made. Our own builds treat warnings as errors.
 configure_tree() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    elif [ $# -gt 0 ]; then
-        cmake -S "$ROOT" -B "$dir" "$@"
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON "$@"
+    else
+        cmake -S "$ROOT" -B "$dir" -DZORVIK_WERROR=ON "$@"
     fi
 }
 

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """contrast.py IMAGE X Y W H: the ground (commonest colour) of a screen rectangle, the colour
 that stands out from it the most (the text's strokes) and their contrast ratio."""
 import collections, subprocess, sys, re

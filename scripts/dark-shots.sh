@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a few steps of the game under qt6ct's "darker" colour scheme on a private X server and
 # keeps screenshots of the main window, the best-players dialog, the pause notice and the
 # two-player panel. Usage: dark-shots.sh <zorvik> <output folder>

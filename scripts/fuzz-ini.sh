@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the INI fuzz target with clang++ in its own tree and runs it for a bounded time.
 # Usage: scripts/fuzz-ini.sh [seconds]   (default 60). Exits non-zero when the fuzzer finds a
 # crash or a broken round trip; exits 0 with a note when clang++ is not installed.
@@ -16,7 +20,9 @@ fi
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DZORVIK_FUZZ=ON \
-        -DZORVIK_BUILD_UI=OFF -DZORVIK_BUILD_BENCH=OFF
+        -DZORVIK_BUILD_UI=OFF -DZORVIK_BUILD_BENCH=OFF -DZORVIK_WERROR=ON
+elif ! grep -qx 'ZORVIK_WERROR:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+    cmake -B "$BUILD" -DZORVIK_WERROR=ON >/dev/null
 fi
 cmake --build "$BUILD" --target ini_fuzz --parallel "$(nproc)"
 

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process figures of the built game beside the floor (bench/floor: a plain Qt Widgets
 # window with the same menu bar, a board of 50 painted cells and two labels ticking once a
 # second), on one private X server (Xvfb + openbox), interleaved: each round runs every

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a few mouse-only steps of the game on a private 1024 x 768 X server with openbox under
 # the default (light) palette and keeps screenshots: the fresh window, the Файл menu, a hovered
 # item, the best-players dialog, the Опции menu and the pause notice. The menus are clicked

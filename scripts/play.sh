@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing of scripts/packages-run.txt (no test tool), builds the game (only
 # the program and what it needs: no tests, benchmarks or generators) and starts it. The tree
 # is the one test.sh builds in full; made here first, it is configured without the tests,

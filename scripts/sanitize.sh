@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer in their own tree
 # and runs them there. The tree has no benchmarks, no screenshot tool and none of the checks of
 # the built program (label "release": end to end, soak, packaging), which the Release build
@@ -10,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ASAN_BUILD="${ZORVIK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 OPTIONS=(-DZORVIK_SANITIZE=ON -DZORVIK_BUILD_BENCH=OFF -DZORVIK_BUILD_SHOTS=OFF
-         -DZORVIK_RELEASE_CHECKS=OFF)
+         -DZORVIK_RELEASE_CHECKS=OFF -DZORVIK_WERROR=ON)
 
 # An existing tree is given the options again, in case it was made before them.
 if [ -f "$ASAN_BUILD/CMakeCache.txt" ]; then

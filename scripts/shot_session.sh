@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the screenshot scripts: a private X server with openbox, a settings folder of its
 # own, and the game started on it. Usage in the script: source it with the script's arguments
 # (<zorvik> <output folder>), set the game's environment, then call start_game.

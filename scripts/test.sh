@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs every check, in three stages at once:
 #   fuzz        the settings parser under libFuzzer for a bounded time (scripts/fuzz-ini.sh);
 #   sanitizers  the unit tests built with AddressSanitizer and UBSan (scripts/sanitize.sh);

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The test command's closing summary: per stage "N passed, N failed, N skipped", then each
 # skipped test with its reason, the whole count alone on a line, and each failed test with the
 # first lines of its own failure message and the path of its whole log, last.

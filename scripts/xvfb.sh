@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the program on a virtual X server of their own.
 # shellcheck shell=bash
 

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No two files or folders of the source tree have names that differ only in letter case: a
 # checkout on a file system that ignores case (macOS, Windows) would keep only one of them.
 # Usage: file_names_test.sh <source tree>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails naming every CTest test of the build tree BUILD_DIR that has no TIMEOUT: such a test
 # would wait out CTest's 1500 s default when what it waits for never comes.
 cmake_minimum_required(VERSION 3.25)

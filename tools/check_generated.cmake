@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Part of the build: runs a generator whose output is committed into a scratch folder and
 # checks that the committed folder holds exactly the files it wrote, by name (the tests
 # compare the bytes). A file the generator writes that is not committed yet, or a committed

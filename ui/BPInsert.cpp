@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unit BPInsert: the record entry TBPInsForm for a result at ranks 2 to 5; the dialog itself is
 // the shared one of record_entry.
 #include "ui/BPInsert.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's menu: every item in its order, with its picture, shortcut and handler.
 #include "ui/Main.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Unit Names: the player-names dialog TNamesForm ("Игроки") of a game for two to four players.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unit SPLASH: the splash screen TSplashForm, shown while the program starts.
 #include "ui/SPLASH.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unit Unit2: the information window TForm2 ("Информация"), with the maker's mail and web links.
 #include "ui/Unit2.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Unit WWInsert: the record entry TWWInsForm for a new champion, rank 1; the dialog itself is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/board_view.h"
 
 #include "ui/accessibility/board_accessible.h"

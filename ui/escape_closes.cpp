@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Escape for the game's windows that are not dialogs: the information window and the help.
 #include "ui/escape_closes.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry: the splash, the windows in their order, the event loop.
 #include "records/settings_file.h"
 #include "ui/Main.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the record entries of WWInsert and BPInsert share: the "Очки" dialog in which the player
 // types a name for the best-players table.
 #include "ui/record_entry.h"

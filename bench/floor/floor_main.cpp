@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the whole-process figures: a plain Qt Widgets window with the game's menu bar,
 // a board of 50 painted 54 x 54 cells, two status labels and a one-second clock, written as
 // any Qt program would be (QLabel, update()), with no records and no sound.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the companion windows: names, relations and states of their
 // captions and boxes, the descriptions read as they open, the results' rows, and the text of a
 // name box as a reader reads it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialog_driver.h"
 #include "ui/Unit2.h"
 #include "ui/addresses.h"
@@ -54,7 +57,7 @@ TEST_F(InformationWindow, EachLinkHandsItsAddressToTheOpener) {
 
 TEST_F(InformationWindow, TabReachesTheLinksAfterTheButtonAndEnterOpensThem) {
     form.showAndRaise();
-    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(form.focusWidget(), form.SPCButton1);
     QTest::mouseClick(form.Label2, Qt::LeftButton); // a click leaves the keyboard where it was
     EXPECT_EQ(form.focusWidget(), form.SPCButton1);

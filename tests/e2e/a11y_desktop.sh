@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end scripts that need a desktop a screen reader can work on: on the
 # X display already started, a window manager, a session bus and the accessibility bus, each
 # of the test's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end-to-end driver: a real X client that looks at the screen and drives the game with
 // xdotool. It needs a display with a window manager; run_e2e.sh provides both.
 #include <QGuiApplication>

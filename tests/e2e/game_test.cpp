@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built game played on a real X display, as a person plays it: it is started, looked at
 // through screenshots, clicked and typed at with xdotool, and closed through the window manager.
 // The settings file it leaves behind is then read as bytes.

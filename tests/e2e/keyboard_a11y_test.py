@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole single-player game played on the built program by keys alone, read as a player
 with a screen reader reads it: every cell's name over AT-SPI before and after each card turns,
 and the name-change and focus events the reader announces."""

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the end-to-end driver against the built game on a private X server with a window
 # manager, so that Alt+F4 reaches the game through its close event as on a real desktop.
 # --wm chooses it: openbox (the default), xfwm4 (Xfce's), or none, a desktop where nothing

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the built game while the accessibility registry is stopped (SIGSTOP), as a hung
 # registry is: on a private X server with a window manager, a session bus and the
 # accessibility bus of this test's own. The main window must show within 5 s; once the

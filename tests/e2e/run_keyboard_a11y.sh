@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the keyboard and screen-reader test against the built game on a private X server with
 # a window manager, a session bus and the accessibility bus of its own.
 # Usage: run_keyboard_a11y.sh <zorvik>

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the built game with Debian's own screen reader, Orca, on a private X server with a
 # window manager, a session bus, the accessibility bus and an Orca of its own whose speech goes
 # nowhere but its debug log, which the test reads.

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The ends of games by what Orca says: a game for two players chosen from the menu, its names
 dialog and its first deal, played by keys to its results, which are read whole and walked row by
 row; then a single-player game played by mouse to its end message, whose last pair is told

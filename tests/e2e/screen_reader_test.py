@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole single-player game played by keys alone, by what Orca says: the player learns each
 card from Orca's speech (checked against the cell's own name over AT-SPI), hears each turn's
 outcome, the pause, the status bar read whole on Orca's command, and the best-players table
@@ -46,6 +50,8 @@ class Speech:
         for match in UTTERANCE.finditer(text):
             if match.group(1).endswith(" "):
                 continue  # the echo of a key ("space ")
+            if match.group(1) == "notification":
+                continue  # Orca 48 says the role of what tells the news before the news
             for phrase in re.split(r"\. |\n", match.group(1)):
                 phrase = phrase.strip().rstrip(".").strip()
                 if phrase:

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The main window and the help walked as a blind player walks them, by what Orca says and
 shows on its braille line (braille on, no display): each move of the frame and the news
 flashed in braille, a review of

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs Debian's Orca screen reader on this test's own desktop with a private settings folder,
 braille off and no speech server: Orca still writes every utterance it would speak to its debug
 log ("SPEECH OUTPUT: '...'"). Orca is started from its modules rather than through
@@ -22,7 +26,18 @@ debug.debugFile = open(log, "w", buffering=1)
 
 from orca import orca  # noqa: E402
 
-manager = orca.getSettingsManager()
-manager.activate(prefs, {"enableBraille": braille})
-sys.path.insert(0, manager.getPrefsDir())
+# Braille as asked (no display needed: its lines go to the log); no echo of the keys pressed, which Orca 48 speaks as a
+# phrase of its own ("space") where Orca 43 marked it with a trailing space.
+SETTINGS = {"enableBraille": braille, "enableKeyEcho": False}
+
+if hasattr(orca, "getSettingsManager"):  # Orca 43 (Debian 12)
+    manager = orca.getSettingsManager()
+    manager.activate(prefs, SETTINGS)
+    sys.path.insert(0, manager.getPrefsDir())
+else:  # Orca 48 (Debian 13): the settings manager is a module of its own
+    from orca import settings_manager  # noqa: E402
+
+    manager = settings_manager.get_manager()
+    manager.activate(prefs, SETTINGS)
+    sys.path.insert(0, manager.get_prefs_dir())
 sys.exit(orca.main())

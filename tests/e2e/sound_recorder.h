@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game sounded like during an end-to-end run: a private PulseAudio null sink for the
 // game's cues, recorded, and the pair cues checked against the clicks that found the pairs.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ranking of a multi-player game's results: by pairs, ties in player order.
 #include "engine/results_ranking.h"
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the binary package that dpkg-buildpackage left in OUT as a Debian maintainer would:
 # its name and control fields, that it holds exactly the files and folders of FILES (mode and
 # path), and that desktop-file-validate and appstreamcli have nothing to say about its desktop
@@ -73,14 +76,10 @@ execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${tree}/usr/share/applications/
 if(NOT result EQUAL 0 OR NOT said STREQUAL "")
   fail("desktop-file-validate (exit ${result}):\n${said}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
-                        ${APPSTREAMCLI} validate --pedantic --no-net
-                        ${tree}/usr/share/metainfo/${METAINFO_NAME}
-                RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
-string(REGEX REPLACE "[^\n]*Validation was successful\\.[^\n]*\n?" "" notes "${said}")
-string(STRIP "${notes}" notes)
-if(NOT result EQUAL 0 OR NOT notes STREQUAL "")
-  fail("appstreamcli validate --pedantic (exit ${result}):\n${said}")
+include(${CMAKE_CURRENT_LIST_DIR}/validate_metainfo.cmake)
+zorvik_validate_metainfo(${APPSTREAMCLI} ${tree}/usr/share/metainfo/${METAINFO_NAME} wrong)
+if(wrong)
+  fail("${wrong}")
 endif()
 # QStringLiteral keeps the folder as UTF-16 text inside the program.
 file(STRINGS ${tree}/usr/games/zorvik compiled_data_dir ENCODING UTF-16LE REGEX "^${data}$")

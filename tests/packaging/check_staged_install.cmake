@@ -1,7 +1,10 @@
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into STAGE with DESTDIR and checks what landed where: the program, its
 # data files (every sound SOUNDGEN writes, and the help) in the folder compiled into it
-# (DATA_DIR), the desktop file, the icon theme set, the AppStream metainfo, the documents and
-# manual pages, and that these files point at each other.
+# (DATA_DIR), the desktop file, the icon theme set, the AppStream metainfo, the manual pages
+# (and no documents folder: that is the package's), and that these files point at each other.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${STAGE})
@@ -38,11 +41,13 @@ endforeach()
 
 expect(EXISTS ${root}/share/icons/hicolor/scalable/apps/zorvik.svg)
 
-# The documents Debian asks for, and the manual pages in English and Russian, compressed.
-foreach(document share/doc/zorvik/copyright share/doc/zorvik/changelog.gz
-        share/man/man6/zorvik.6.gz share/man/ru/man6/zorvik.6.gz)
+# The manual pages in English and Russian, compressed. The copyright file and the changelog
+# are the Debian package's, which debhelper installs: the project's own install has no
+# documents folder.
+foreach(document share/man/man6/zorvik.6.gz share/man/ru/man6/zorvik.6.gz)
   expect(EXISTS ${root}/${document})
 endforeach()
+expect(NOT EXISTS ${root}/share/doc)
 
 set(desktop ${root}/share/applications/zorvik.desktop)
 set(metainfo ${root}/share/metainfo/${METAINFO_NAME})

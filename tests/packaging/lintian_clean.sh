@@ -1,6 +1,11 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lintian on the .changes of a package build (the source package and every binary package),
-# with every tag shown, pedantic and experimental ones included: it must have nothing to say.
+# with every tag shown, pedantic and experimental ones included: it must have nothing to say
+# (but for the Standards-Version, on a newer Debian).
 # As root, lintian runs as nobody (it warns when run as root).
 # Usage: lintian_clean.sh <.changes>
 set -uo pipefail
@@ -23,6 +28,9 @@ fi
 tags=$("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME=/tmp LC_ALL=C.UTF-8 \
     lintian -I -E --pedantic "$changes")
 status=$?
+# The Standards-Version stays the newest that Debian 12's lintian knows; a newer lintian
+# (Debian 13's) says it is out of date, and that is all it may say.
+tags=$(grep -v -E '^I: zorvik source: out-of-date-standards-version ' <<<"$tags")
 if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
     echo "lintian -I -E --pedantic $(basename "$changes") (exit $status):"
     echo "$tags"

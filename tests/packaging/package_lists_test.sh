@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every package that debian/control's Build-Depends name, and build-essential (which
 # dpkg-buildpackage checks for), is in the project's package lists, so that the scripts that
 # install the lists can build the package on a fresh machine.
@@ -7,7 +11,8 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 tree=$1
-listed=$(grep -hv -e '^#' -e '^[[:space:]]*$' "$tree"/scripts/packages-*.txt | sed 's/[[:space:]]//g')
+listed=$(grep -hv -e '^#' -e '^[[:space:]]*$' "$tree"/scripts/packages-*.txt | tr '|' '\n' |
+    sed 's/[[:space:]]//g')
 
 # The Build-Depends* fields, continuation lines included, one relation per line: no
 # versions, architectures or profiles. debhelper-compat is debhelper's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One table over the committed board pictures: the file layout and the card template.
 
 #include "tests/pictures/picture_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures are exactly what the generator draws.
 
 #include "tests/pictures/picture_file.h"

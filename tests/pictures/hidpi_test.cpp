@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board, menu, splash and information pictures as a screen of each ratio shows them.
 // CTest runs this binary under QT_SCALE_FACTOR 1, 2, 3 and 1.5; each check works out what
 // that ratio must show: at 1 the 1x files pixel for pixel.

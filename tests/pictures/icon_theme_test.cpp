@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed icons: the committed packaging/icons tree is what the generator draws, every
 // PNG has the size its folder names, and the SVG draws the same picture as the PNGs.
 

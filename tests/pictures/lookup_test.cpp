@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // loadPicture: the built-in board pictures by name, decoded straight from their bytes.
 
 #include "tests/pictures/picture_file.h"

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started as nohup starts it (SIGHUP, SIGINT and SIGQUIT ignored), the game keeps running when
 # those signals come, as when the terminal it was started from closes; SIGTERM still saves the
 # settings and ends it with status 0.

@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started where no X display can be opened, the game says so in one line on stderr and exits
 # with status 1 (Qt alone would abort with status 134): also on a Wayland desktop without Qt's
 # Wayland platform, or with a Wayland display that does not answer. Beside Wayland, an X display (XWayland) is the one the game runs on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts in Russian; the program's own captions stay exactly as it sets them.
 #include "ui/platform/qt_translations.h"
 

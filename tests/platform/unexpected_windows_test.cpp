@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' watch on modal windows that no step waits for (tests/support).
 #include "tests/platform/modal_answer.h"
 #include "tests/support/unexpected_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several instances of the game, each a process of its own, share one Zorvik.ini: saved in
 // turns, at the same moment, and with a reset in between, every finished game and every row
 // of the best five that was made is in the file.

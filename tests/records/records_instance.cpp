@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running game's records, as a process of its own, for the test of several instances that
 // share Zorvik.ini: it loads the file given as its argument, then follows commands from its
 // standard input, one a line, answering each with one line, "ok" or what was reported:

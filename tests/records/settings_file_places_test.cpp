@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the settings file lives: links and what they lead to, folders that cannot be made, and
 // the temporary files that killed saves leave behind.
 #include "records/file_target.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules by which a save folds this run's changes into what another instance saved.
 #include "records/settings_merge.h"
 

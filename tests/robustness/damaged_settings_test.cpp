@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window started on damaged settings files: it must come up whole, show the
 // error boxes the damage calls for and no others, and keep every value that was readable.
 #include "records/settings_file.h"

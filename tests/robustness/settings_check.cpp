@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a saved Zorvik.ini the way the program does at start-up and fails on any report.
 // Usage: settings_check <path to Zorvik.ini>
 #include "records/settings_file.h"

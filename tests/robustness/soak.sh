@@ -1,4 +1,8 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Soak: the built program on a private X server with a window manager, fed a stream of random
 # clicks, keys and menu commands for a bounded time, with every dialog it opens answered. It
 # must stay alive with flat memory, end with exit code 0 on Alt+F4, and leave a settings file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real cue player against a real sound server: a private PulseAudio null sink is recorded
 // while cues are played, and every cue must be found in the recording, whole, at its time.
 #include "tests/sound/monitor_recorder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finds the sounds in a recording of the null sink: where each starts and ends against
 // silence, and which test tone it is made of, window by window.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test cues: short sine tones written as WAV files in the formats a player may drop in.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main() of the GoogleTest binaries that drive real widgets.
 #include "tests/support/unexpected_windows.h"
 

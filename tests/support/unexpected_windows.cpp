@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The watch on modal windows that no test step waits for (unexpected_windows.h).
 #include "tests/support/unexpected_windows.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the main window: the board as a table of named cells, the
 // focused cell, the status texts and the progress bars. (The offscreen platform has no bridge
 // that would turn the events on; the AT-SPI test hears them.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Under a dark desktop palette every text on a ground the program fixes keeps the colour a
 // light desktop shows, and so its contrast: measured from the widgets' own pixels.
 #include "tests/ui/main_window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every dialog of the main window has a fixed dialog's frame and is owned by the main window.
 #include "main_window_fixture.h"
 #include "ui/platform/window_hints.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ends of games through the real window: the end-of-game message, the record entry and
 // the table it updates, and the results of multi-player games, with the settings file after.
 #include "main_window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard play through the real main window: the focus frame, the keys' releases, Tab, the
 // menus' mnemonics and Alt.
 #include "tests/ui/main_window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every pair found moves the pairs bars on screen, in proportion to the pairs.
 #include "main_window_fixture.h"
 

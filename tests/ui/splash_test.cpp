@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash: its link opens on a click on it alone, and it never goes before 3500 ms.
 #include "tests/support/recording_fakes.h"
 #include "ui/SPLASH.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bevels of the status area and of the multi-player panel, read from their pixels.
 #include "main_window_fixture.h"
 

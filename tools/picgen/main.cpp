@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program.
 //   zorvik_picgen <output-dir>             writes cards/, menu/, icon/, splash/ and info/,
 //                                          with @2x and @3x copies for HiDPI screens

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces drawn in the 16 Windows colours only, without smoothing: every pixel keeps one
 // of the palette's colours exactly.
 

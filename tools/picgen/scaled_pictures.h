@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The pictures drawn again at 2 and 3 pixels per unit, for screens with a device pixel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's sound cues (ui/platform/sound_cues.h) into the folder given on the
 // command line, one file for each.
 #include "tools/soundgen/synth.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status area's message for a screen reader: shown anew for every message.
 #include "ui/accessibility/announcer.h"
 

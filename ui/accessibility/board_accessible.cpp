@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a screen reader meets it: the board, a grid of named cells that tell their
 // place; the status bar with its texts, the pairs bar and the game's messages.
 #include "ui/accessibility/board_accessible.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion windows told whole: a reader speaks a dialog's description when it opens,
 // and these windows' values lie in boxes, lists and short labels it skips.
 #include "ui/accessibility/dialog_accessible.h"

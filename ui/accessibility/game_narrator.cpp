@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spoken account of the game: each command's news, worked out from the game before and
 // after it.
 #include "ui/accessibility/game_narrator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text boxes of the dialogs for a screen reader: the text interface of a QLineEdit, whole.
 #include "ui/accessibility/line_edit_accessible.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names a screen reader gives the cells: one table of what each face picture shows.
 #include "ui/accessibility/picture_names.h"
 

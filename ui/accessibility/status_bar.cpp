@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status area's status bar for a screen reader.
 #include "ui/accessibility/status_bar.h"
 

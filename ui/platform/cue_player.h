@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound cues: the interface the windows call, and its player on the desktop's sound server.
 #pragma once
 

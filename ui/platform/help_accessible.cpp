@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window as a screen reader meets it: its text, and the text's links as links.
 #include "ui/platform/help_accessible.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: the help file as a document to read, by eye and by a screen reader.
 #include "ui/platform/help_window.h"
 

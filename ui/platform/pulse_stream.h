@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A playback stream on the desktop's sound server (PulseAudio, or PipeWire's pulse service).
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen reader's registry, asked with a short deadline before Qt's bridge waits on it.
 #include "ui/platform/reader_registry.h"
 

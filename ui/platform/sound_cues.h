@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The sound cues and the files that hold them, each once: the program plays a cue by its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One sound file opened for reading in pieces, its samples converted to 32-bit float.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a Wayland compositor answers, asked before Qt is: Qt's Wayland platform aborts the
 // process when the display it is given does not answer, and waits for ever on one that takes
 // the connection and says nothing.
