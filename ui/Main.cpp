@@ -151,13 +151,18 @@ void TMainForm::buildControls() {
     ProgBar = progressBar(client, "ProgBar", {338, 310, 203, 16});
     ProgBar->setAccessibleName("Найдено пар");
     statusBar->hold({TimeLabel, ShotsLabel, ScoreLabel, ImaginesLabel, ProgBar});
-    auto* announcer = new Announcer(statusBar);
-    narrator_.emplace(game_, *announcer);
+    narrator_.emplace(game_, *new Announcer(statusBar));
     // A reader speaks the framed card from the board; a braille display shows it from here,
-    // as a reader shows a table cell only within a table, which the board is not.
-    DrawGrid1->onFocusMoved([this, announcer](CellPos at) {
-        announcer->showInBraille(cellName(game_.state(), cellIndex(at.column, at.row)) +
-                                 QStringLiteral(", ") + cellPlace(at.column, at.row));
+    // as a reader shows a table cell only within a table, which the board is not. The flash
+    // has a notification of its own: one that followed the game's news on the same one (the
+    // board taking the focus back as a dialog closes) would leave a reader still catching up
+    // only an empty text to speak, and it takes a second message from the same source so
+    // soon for a repeat of the first.
+    auto* brailleFlash = new Announcer(statusBar);
+    brailleFlash->setObjectName("BrailleFlash");
+    DrawGrid1->onFocusMoved([this, brailleFlash](CellPos at) {
+        brailleFlash->showInBraille(cellName(game_.state(), cellIndex(at.column, at.row)) +
+                                    QStringLiteral(", ") + cellPlace(at.column, at.row));
     });
     buildMultiPanel();
 

@@ -372,7 +372,7 @@ TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnsp
     QStringList spoken;
     QStringList shown;
     int raised = 0;
-    announcer->setEventSink([&](QAccessibleEvent& event) {
+    const Announcer::EventSink sink = [&](QAccessibleEvent& event) {
         ++raised;
         if (event.type() == QAccessible::ObjectShow) {
             QAccessibleInterface* text = event.accessibleInterface()->child(0);
@@ -381,7 +381,9 @@ TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnsp
             ASSERT_NE(braille, nullptr);
             shown << braille->text(0, braille->characterCount());
         }
-    });
+    };
+    announcer->setEventSink(sink);
+    control<Announcer>("BrailleFlash")->setEventSink(sink);
     board()->setFocus();
     QTest::keyClick(board(), Qt::Key_Right);
     QTest::keyClick(board(), Qt::Key_Down);
@@ -399,6 +401,8 @@ TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnsp
     QTest::keyClick(board(), Qt::Key_Left);
     EXPECT_EQ(shown.last(), "закрыта, столбец 1, строка 2");
     EXPECT_EQ(announcer->message(), face);
+    // A reader that reads the news only after the frame's flash still finds it whole.
+    EXPECT_EQ(announcer->spokenText(), face);
 }
 
 } // namespace
