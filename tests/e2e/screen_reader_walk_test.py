@@ -114,12 +114,24 @@ def flat_review(reader):
     return lines
 
 
+def open_options_menu(reader):
+    """Alt+О until Orca reads the menu's first item: a loaded machine may lose the press (the
+    Cyrillic letter is mapped onto a spare key only for a moment), and the keys meant for the
+    menu would then reach the board."""
+    opened = lambda s, b: any(line.startswith("Звук") for line in s)
+    for _ in range(3):
+        said, _ = reader.press(["alt+Cyrillic_o"], opened)
+        if opened(said, None):
+            return
+    check(False, "Alt+О opened no menu: Orca said %r" % said)
+
+
 def menus_give_the_keyboard_back(reader, board):
     """Alt+О, Escape, Alt+О, Ц, Down three times, Return: a new card back, and the next arrow
     is the board's again, spoken with its place."""
-    reader.press(["alt+Cyrillic_o"], lambda s, b: bool(s))
+    open_options_menu(reader)
     reader.press(["Escape"], lambda s, b: bool(s))
-    reader.press(["alt+Cyrillic_o"], lambda s, b: bool(s))
+    open_options_menu(reader)
     reader.press(["Cyrillic_tse"], lambda s, b: bool(s))
     reader.press(["Down", "Down", "Down"], lambda s, b: "Желтый." in s or "Желтый" in s)
     reader.press(["Return"], lambda s, b: False, timeout=1.0)
