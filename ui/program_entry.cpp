@@ -14,6 +14,7 @@
 #include "ui/platform/termination.h"
 #include "ui/startup_trace.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPixmapCache>
 #include <QSessionManager>
@@ -38,8 +39,9 @@ int main(int /*argc*/, char* argv[]) {
     }
     // A screen reader's registry that hangs would hold the window for 50 s in Qt's bridge:
     // asked first, briefly, and the bridge kept from it when it is silent.
-    if (const auto silent = zorvik::keepBridgeFromSilentRegistry(
-            zorvik::askReaderRegistry(std::chrono::milliseconds(1000)))) {
+    const zorvik::ReaderRegistry readerRegistry =
+        zorvik::askReaderRegistry(std::chrono::milliseconds(1000));
+    if (const auto silent = zorvik::keepBridgeFromSilentRegistry(readerRegistry)) {
         std::fprintf(stderr, "%s\n", silent->c_str());
     }
     trace.mark("reader-registry-asked");
@@ -49,6 +51,8 @@ int main(int /*argc*/, char* argv[]) {
     if (!display.platform.empty()) {
         qunsetenv("QT_QPA_PLATFORM");
     }
+    QAccessible::isActive(); // the bridge starts here, reading the bus's address
+    zorvik::handOverReaderAddress(readerRegistry);
     zorvik::setUpApplication(app);
 
     zorvik::DesktopAddressOpener opener;

@@ -91,7 +91,12 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     if start_xvfb "$work/xvfb.log"; then
         mkdir -p "$work/runtime" "$work/config" && chmod 700 "$work/runtime"
         : >"$work/runtime/wayland-0"
+        # In the sanitizer tree the game on X meets a leak inside Qt 6.8 that only the slow
+        # unwinder can trace to its suppression (tests/robustness/lsan.supp); this one run
+        # pays for it, not the whole suite.
+        asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:fast_unwind_on_malloc=0}
         env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland \
+            ${asan_options:+ASAN_OPTIONS="$asan_options"} \
             XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" "$zorvik" \
             >"$work/x-out" 2>&1 </dev/null &
         game_pid=$!

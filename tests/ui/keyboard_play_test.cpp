@@ -264,8 +264,14 @@ TEST_F(KeyboardPlayTest, TheKeyboardComesBackToTheBoardFromEveryMenu) {
         c.keys();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
         QCoreApplication::processEvents();
-        // The offscreen platform gives the window no activation back once a popup closes.
+        // The offscreen platform gives the window no activation back once a popup closes, and
+        // QWidget::activateWindow does not help there (the platform window counts as active
+        // still): only the application's own record of the active window does, deprecated
+        // since Qt 6.5 but kept.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(form.get());
+        QT_WARNING_POP
         EXPECT_TRUE(board()->hasFocus());
         EXPECT_TRUE(board()->focusFrameShown());
         key(Qt::Key_Down);

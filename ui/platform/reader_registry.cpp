@@ -68,11 +68,19 @@ std::optional<std::string> keepBridgeFromSilentRegistry(const ReaderRegistry& re
     if (!registry.present || registry.answers) {
         return std::nullopt;
     }
-    // Qt 6.4's bridge, given the bus's address, connects to it but never registers there, so
-    // it never waits on the registry. The programs the game starts get the right address.
-    qputenv("AT_SPI_BUS_ADDRESS", QByteArray::fromStdString(registry.busAddress));
+    // Qt's bridge takes the accessibility bus from this variable when it is set. Given the
+    // bus's own address, Qt 6.4's bridge connects but never registers, yet Qt 6.8's turns
+    // itself on there and waits on the registry; an address that refuses at once keeps both
+    // away. The bridge reads it once, as the application starts (handOverReaderAddress).
+    qputenv("AT_SPI_BUS_ADDRESS", QByteArrayLiteral("unix:path=/dev/null"));
     return std::string("zorvik: the screen reader cannot be reached: the accessibility "
                        "registry does not answer");
+}
+
+void handOverReaderAddress(const ReaderRegistry& registry) {
+    if (registry.present && !registry.answers) {
+        qputenv("AT_SPI_BUS_ADDRESS", QByteArray::fromStdString(registry.busAddress));
+    }
 }
 
 } // namespace zorvik

@@ -26,4 +26,8 @@ ReaderRegistry askReaderRegistry(std::chrono::milliseconds deadline);
 // application object is made.
 std::optional<std::string> keepBridgeFromSilentRegistry(const ReaderRegistry& registry);
 
+// Once Qt's bridge has started (after the application object, on the first question to it):
+// gives the programs the game starts the accessibility bus's real address back.
+void handOverReaderAddress(const ReaderRegistry& registry);
+
 } // namespace zorvik
