@@ -102,7 +102,10 @@ public:
 private:
     static constexpr int PollMs = 10;
     static constexpr int SettleMs = 200;
-    static constexpr int GiveUpMs = 3000;
+    // Long enough for a loaded desktop: under load a box's frame was seen to come after a
+    // three-second watch had ended, which left the box off centre by half its title bar. A
+    // frame known and centred stops the watch at once.
+    static constexpr int GiveUpMs = 10000;
 
     QWidget* window_;
     Centring when_;
