@@ -63,8 +63,8 @@ def failure_excerpt(text):
 
 
 class Stage:
-    def __init__(self, spec, log_dir):
-        self.name, status, self.build_log, self.tests_log, self.junit = spec.split(':', 4)
+    def __init__(self, described, log_dir):
+        self.name, status, self.build_log, self.tests_log, self.junit = described.split(":", 4)
         self.status = int(status) if status else 1
         self.log_dir = log_dir
         self.passed = 0
@@ -151,7 +151,7 @@ def count_line(passed, failed, skipped):
 
 def main():
     log_dir = sys.argv[1]
-    stages = [Stage(spec, log_dir) for spec in sys.argv[2:]]
+    stages = [Stage(described, log_dir) for described in sys.argv[2:]]
     width = max(len(stage.name) for stage in stages) + 1
     print()
     print('===== summary (the logs: %s)' % log_dir)
