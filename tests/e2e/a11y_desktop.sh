@@ -6,6 +6,18 @@
 # of the test's own.
 # shellcheck shell=bash
 
+# stop_process PID: ends one process the test started; one that outlives a polite request
+# (Orca, still trying to say goodbye) is killed.
+stop_process() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 30); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 # start_a11y_desktop WORK: starts openbox, dbus-daemon and at-spi-bus-launcher with their logs
 # in WORK, waits until each answers (long bounds: a loaded machine starts them slowly), exports
 # DBUS_SESSION_BUS_ADDRESS and sets openbox_pid, bus_pid and a11y_pid; the caller stops them.

@@ -17,6 +17,7 @@ if [ $# -lt 1 ]; then
 fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/a11y_desktop.sh"
 
 xvfb_pid=""
 openbox_pid=""
@@ -27,22 +28,13 @@ registry_pid=""
 status=1
 work=$(mktemp -d /tmp/zorvik-registry-XXXXXX)
 chmod 700 "$work"
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for tries in $(seq 30); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
 cleanup() {
     if [ -n "$registry_pid" ]; then
         kill -CONT "$registry_pid" 2>/dev/null
-        stop "$registry_pid" 2>/dev/null
+        stop_process "$registry_pid" 2>/dev/null
     fi
     for pid in "$game_pid" "$a11y_pid" "$openbox_pid" "$bus_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then stop "$pid" 2>/dev/null; fi
+        if [ -n "$pid" ]; then stop_process "$pid" 2>/dev/null; fi
     done
     if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "logs in $work" >&2; fi
 }
@@ -52,7 +44,6 @@ trap 'exit 130' INT TERM HUP
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset LANGUAGE
 source "$here/../../scripts/xvfb.sh"
-source "$here/a11y_desktop.sh"
 if ! start_xvfb "$work/xvfb.log"; then
     echo "could not start Xvfb" >&2
     exit 1
@@ -129,7 +120,7 @@ if [ "$(grep -vc 'no sound' "$work/game.err")" -gt 1 ]; then
     echo "FAIL: more than one line of the game's on stderr besides the sound's"
     exit 1
 fi
-stop "$game_pid"
+stop_process "$game_pid"
 game_pid=""
 status=0
 echo passed

@@ -18,6 +18,7 @@ if [ $# -lt 1 ]; then
 fi
 zorvik=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/a11y_desktop.sh"
 script=${2:-screen_reader_test.py}
 [ -e "$script" ] || script="$here/$script" # a bare name is one of this folder's scripts
 script=$(realpath "$script")
@@ -31,20 +32,9 @@ orca_pid=""
 status=1
 work=$(mktemp -d /tmp/zorvik-orca-XXXXXX)
 chmod 700 "$work"
-# Ends one process this script started; one that outlives a polite request (Orca, still
-# trying to say goodbye) is killed.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for tries in $(seq 30); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
 cleanup() {
     for pid in "$orca_pid" "$a11y_pid" "$openbox_pid" "$bus_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then stop "$pid" 2>/dev/null; fi
+        if [ -n "$pid" ]; then stop_process "$pid" 2>/dev/null; fi
     done
     if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "logs in $work" >&2; fi
 }
@@ -58,7 +48,6 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset LANGUAGE
 
 source "$here/../../scripts/xvfb.sh"
-source "$here/a11y_desktop.sh"
 if ! start_xvfb "$work/xvfb.log"; then
     echo "could not start Xvfb" >&2
     exit 1
