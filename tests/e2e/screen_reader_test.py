@@ -18,16 +18,11 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,  # noqa: E402
                                 check, close_with_alt_f4, failures, find_board, first_pick,
-                                key, place, second_pick, wait_until, windows)
+                                key, place, second_pick, wait_until, where, windows)
 
 # An utterance may hold line breaks (a message box's text does): it ends at its quote before
 # the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
-
-
-def where(cell):
-    column, row = place(cell)
-    return "столбец %d, строка %d" % (column + 1, row + 1)
 
 
 class Speech:
@@ -184,7 +179,10 @@ def play(game, speech):
                 break
         outcome = "Пара снята: " + face if face == second else "Карты закрыты"
         said = speech.after(["BackSpace"], lambda s: outcome in s, settle=0.2)
-        check(said == [outcome], "ending the turn of %r and %r said %r" % (face, second, said))
+        # Orca 46 and later read the framed cell again as it turns face down or is emptied.
+        framed = board.name(*board.focus)
+        check(said in ([outcome], [framed, outcome]),
+              "ending the turn of %r and %r said %r" % (face, second, said))
         if turns == 1:
             said = speech.after(["F3"], lambda s: bool(s), settle=0.2)
             check(said == ["ПАУЗА НАЖМИТЕ F3"], "pausing said %r" % said)
