@@ -25,7 +25,8 @@ sys.dont_write_bytecode = True  # the modules below leave no cache in the source
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, TOOL_ENVIRONMENT, Board,  # noqa: E402
                                 application, check, close_with_alt_f4, failures, find_board,
-                                first_pick, key, place, second_pick, wait_until, windows)
+                                first_pick, key, place, second_pick, wait_until, where,
+                                windows)
 from screen_reader_test import Speech, enter_menu_bar  # noqa: E402
 
 
@@ -131,7 +132,11 @@ def told_outcome(speech):
 
 def by_keys(board, speech):
     def turn_up(cell, last=False):
-        board.go(*place(cell))
+        # As a player does, the card is turned once Orca has said the frame is on it.
+        if board.focus != place(cell):
+            speech.mark()
+            board.go(*place(cell))
+            speech.wait(lambda said: where(cell) in said)
         speech.mark()
         key("space")
         face = shown(board, cell)
