@@ -327,8 +327,8 @@ bool TMainForm::readerHearsAnnouncements() const {
 
 void TMainForm::letReaderCatchUp() {
     // Orca 46 and later present a window that opens before any notification still waiting in
-    // their queue: the last pair's news would follow the box that ends the game. The news
-    // goes out first, the box a moment later; the player's keys and clicks wait with it.
+    // their queue: the last pair's news would follow the window that ends the game. The news
+    // goes out first, the window a moment later; a key pressed meanwhile waits for it.
     if (!readerHearsAnnouncements()) {
         return;
     }
@@ -477,8 +477,15 @@ void TMainForm::showEndMessage(const std::string& message) {
     showStatus();
     // The message is told with the last pair's news, before the box opens: a reader that
     // meets the box as the answer to a mouse click may present no more of it than its button.
-    narrator_->tell(text(message).replace('\r', ' '));
-    letReaderCatchUp();
+    // A reader that puts the box first is told the news, then, as the box opens, the message.
+    const QString told = text(message).replace('\r', ' ');
+    if (readerHearsAnnouncements()) {
+        narrator_->tell();
+        letReaderCatchUp();
+        narrator_->tell(told);
+    } else {
+        narrator_->tell(told);
+    }
     // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
     showToldMessage(this, text(message).replace('\r', '\n'));
 }

@@ -25,6 +25,15 @@ from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
 
 
+def said_once(parts):
+    """The parts of a window's description as it was read when it opened. Orca 48 reads a
+    dialog's description twice over, once as its text and once as its description."""
+    half = len(parts) // 2
+    if half and len(parts) % 2 == 0 and parts[:half] == parts[half:]:
+        return parts[:half]
+    return parts
+
+
 class Speech:
     """What Orca has said since the last mark, as phrases: its utterances split where it
     pauses, without its echo of the keys pressed."""
@@ -203,7 +212,8 @@ def play(game, speech):
     row = re.compile(r"1\) Noname, Попадания: (\d+), Время: (\d+), Очки: (\d+)")
     best = speech.after(["Return"], lambda s: any(row.search(p) for p in s))
     # The first row follows the dialog's caption in one phrase.
-    rows = [p[re.search(r"[1-5]\) ", p).start():] for p in best if re.search(r"[1-5]\) ", p)]
+    rows = said_once(re.findall(r"[1-5]\) Noname, Попадания: \d+, Время: \d+, Очки: \d+",
+                                " ".join(best)))
     check(len(rows) == 5, "the best players were read as %r (after %r)" % (best, record))
     first = row.match(rows[0]) if rows else None
     check(first and first.group(3) == score, "rank 1 is %r, the game scored %r" % (rows, score))

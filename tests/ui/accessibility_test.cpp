@@ -122,6 +122,13 @@ TEST_F(AccessibilityTest, StatusTextsAndBarsHaveNamesAndValues) {
     auto* time = control<StatusLabel>("TimeLabel");
     time->setText("Время: 1");
     EXPECT_EQ(name(time), "Время: 1");
+    // The same as their text: a reader may read a status bar's labels by their text alone.
+    for (const char* label : {"TimeLabel", "ScoreLabel", "ShotsLabel", "ImaginesLabel"}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(control(label));
+        ASSERT_NE(text->textInterface(), nullptr) << label;
+        EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()),
+                  name(control(label)));
+    }
 
     const auto [a, b] = pairs().front();
     click(a);

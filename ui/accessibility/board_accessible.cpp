@@ -160,12 +160,62 @@ StatusBar* statusBarHolding(const QWidget* widget) {
     return nullptr;
 }
 
+// One line of text with no caret or selection, as a label's. Some things a reader takes from
+// an object's text rather than its name: a braille flash, and a status bar's texts read out.
+class OneLineText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return line().mid(start, end - start); }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
+                             int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
+                            int* end) const override {
+        *start = *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
+                         int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return line();
+    }
+    int characterCount() const override { return static_cast<int>(line().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    ~OneLineText() = default;
+    virtual QString line() const = 0;
+};
+
 // A text of the main window: its name is the text it shows, unless a name was set on it. A
 // status text's parent is the status bar that holds it.
-class StatusTextAccessible final : public QAccessibleWidget {
+class StatusTextAccessible final : public QAccessibleWidget, public OneLineText {
 public:
     explicit StatusTextAccessible(QWidget* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
@@ -195,6 +245,10 @@ public:
         state.invisible = !widget()->isVisibleTo(widget()->window());
         return state;
     }
+
+private:
+    // Orca 48 reads out a status bar's labels by their text, not their name.
+    QString line() const override { return text(QAccessible::Name); }
 };
 
 // A pairs bar: its value, and as its parent the status bar that holds it, so that a reader
@@ -272,7 +326,7 @@ private:
 // the notification that holds it shows. A text for braille alone has no name, only its
 // text: a reader flashes a notification's texts but speaks only their names. It has no place
 // on the screen, so a review of the window's texts passes it by.
-class MessageAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
+class MessageAccessible final : public QAccessibleInterface, public OneLineText {
 public:
     explicit MessageAccessible(Announcer* announcer) : announcer_(announcer) {}
 
@@ -304,43 +358,11 @@ public:
                                                   : nullptr;
     }
 
-    // The text: what a braille display shows, one line.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
-                             int* end) const override {
-        *start = *end = 0;
-        return {};
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
-                            int* end) const override {
-        *start = *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
-                         int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return shown();
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
 private:
-    QString shown() const { return announcer_ ? announcer_->shownText() : QString(); }
+    // What a braille display shows.
+    QString line() const override {
+        return announcer_ ? announcer_->shownText() : QString();
+    }
 
     QPointer<Announcer> announcer_;
 };
