@@ -24,6 +24,7 @@
 #include "ui/platform/help_window.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/program_font.h"
+#include "ui/platform/reader_listeners.h"
 #include "ui/platform/sound_cues.h"
 #include "ui/widgets/bevels.h"
 #include "ui/widgets/pair_progress_bar.h"
@@ -34,9 +35,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
+
+#include <chrono>
 
 namespace zorvik {
 
@@ -45,6 +50,9 @@ namespace {
 const QColor Silver(192, 192, 192);
 const QColor Orange(255, 153, 0);
 const QColor Yellow(255, 255, 0);
+
+// Time enough for a reader to take the game's news before a window ends the game.
+constexpr std::chrono::milliseconds ReaderCatchUp{400};
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -152,15 +160,29 @@ void TMainForm::buildControls() {
     ProgBar->setAccessibleName("Найдено пар");
     statusBar->hold({TimeLabel, ShotsLabel, ScoreLabel, ImaginesLabel, ProgBar});
     narrator_.emplace(game_, *new Announcer(statusBar));
-    // A reader speaks the framed card from the board; a braille display shows it from here,
-    // as a reader shows a table cell only within a table, which the board is not. The flash
-    // has a notification of its own: one that followed the game's news on the same one (the
-    // board taking the focus back as a dialog closes) would leave a reader still catching up
-    // only an empty text to speak, and it takes a second message from the same source so
-    // soon for a repeat of the first.
+    // A reader that listens for announcements reads the focused cell again as its card turns:
+    // the news leaves that card out, so that it is said once.
+    narrator_->readsItself([this]() -> std::optional<int> {
+        const std::optional<CellPos> at = DrawGrid1->toldFocus();
+        if (!readerHearsAnnouncements() || !at) {
+            return std::nullopt;
+        }
+        return cellIndex(at->column, at->row);
+    });
+    // A reader speaks the framed card from the board. Orca 43 shows a cell of no table with an
+    // empty braille line, so its braille display is shown the card from here, as a text a
+    // notification holds for braille alone; a reader that listens for announcements speaks
+    // every notification and shows the cell itself, and is not sent it. The flash has a
+    // notification of its own: one that followed the game's news on the same one (the board
+    // taking the focus back as a dialog closes) would leave a reader still catching up only an
+    // empty text to speak, and it takes a second message from the same source so soon for a
+    // repeat of the first.
     auto* brailleFlash = new Announcer(statusBar);
     brailleFlash->setObjectName("BrailleFlash");
     DrawGrid1->onFocusMoved([this, brailleFlash](CellPos at) {
+        if (readerHearsAnnouncements()) {
+            return;
+        }
         brailleFlash->showInBraille(cellName(game_.state(), cellIndex(at.column, at.row)) +
                                     QStringLiteral(", ") + cellPlace(at.column, at.row));
     });
@@ -298,6 +320,22 @@ void TMainForm::reportError(const std::string& message) {
 }
 
 // ---- What the window shows of the game -----------------------------------------------------
+
+bool TMainForm::readerHearsAnnouncements() const {
+    return services_.readers != nullptr && services_.readers->hearAnnouncements();
+}
+
+void TMainForm::letReaderCatchUp() {
+    // Orca 46 and later present a window that opens before any notification still waiting in
+    // their queue: the last pair's news would follow the window that ends the game. The news
+    // goes out first, the window a moment later; a key pressed meanwhile waits for it.
+    if (!readerHearsAnnouncements()) {
+        return;
+    }
+    QEventLoop pause;
+    QTimer::singleShot(ReaderCatchUp, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void TMainForm::refreshStatus() {
     showStatus();
@@ -439,7 +477,15 @@ void TMainForm::showEndMessage(const std::string& message) {
     showStatus();
     // The message is told with the last pair's news, before the box opens: a reader that
     // meets the box as the answer to a mouse click may present no more of it than its button.
-    narrator_->tell(text(message).replace('\r', ' '));
+    // A reader that puts the box first is told the news, then, as the box opens, the message.
+    const QString told = text(message).replace('\r', ' ');
+    if (readerHearsAnnouncements()) {
+        narrator_->tell();
+        letReaderCatchUp();
+        narrator_->tell(told);
+    } else {
+        narrator_->tell(told);
+    }
     // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
     showToldMessage(this, text(message).replace('\r', '\n'));
 }
@@ -473,6 +519,7 @@ void TMainForm::recordTest(const FinishedGame& game) {
 void TMainForm::showResults(const std::vector<PlayerResult>& players) {
     refreshStatus();
     MultiEndForm->showRanking(players); // the earlier game's results go
+    letReaderCatchUp();
     MultiEndForm->exec();
 }
 

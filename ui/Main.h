@@ -43,6 +43,7 @@ class TMultiEndForm;
 class TNamesForm;
 class TStatForm;
 class TWWInsForm;
+class ReaderListeners;
 
 // What the main window is given rather than makes, so tests can hand in fakes and script the
 // deal and the seconds. Without a random source or a clock the window makes the program's own
@@ -53,6 +54,9 @@ struct MainServices {
     std::filesystem::path settingsPath;
     RandomSource* random = nullptr;
     SecondClock* clock = nullptr;
+    // What the screen readers listen for; without it, a reader is taken for one that knows no
+    // announcements (a braille display is then shown the framed card from the status area).
+    const ReaderListeners* readers = nullptr;
 };
 
 // The game's window: the board, the status area, the multi-player panel, the pause notice,
@@ -91,6 +95,10 @@ private:
     // Shows what the game holds, then tells a screen reader what changed.
     void refreshStatus();
     void showStatus();
+    // Whether the screen reader listens for announcements (see ReaderListeners).
+    bool readerHearsAnnouncements() const;
+    // Before a window that ends the game: lets such a reader present the news told just now.
+    void letReaderCatchUp();
     void reportError(const std::string& message);
     // After a menu closes or its command is done, the keyboard goes back where it was.
     void keepFocusOutOfMenus();

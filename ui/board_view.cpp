@@ -196,6 +196,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
+    toldFocus_.reset();
     updateFocusCell();
     QWidget::focusOutEvent(event);
 }
@@ -229,6 +230,7 @@ void BoardView::announceFocus() {
     if (!QAccessible::isActive()) {
         return;
     }
+    toldFocus_ = focus_;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(cellIndex(focus_.column, focus_.row));
     QAccessible::updateAccessibility(&event);

@@ -41,6 +41,9 @@ public:
     // The cell the keyboard acts on, and whether its frame is drawn now.
     CellPos focusCell() const { return focus_; }
     bool focusFrameShown() const { return keyboardUsed_ && hasFocus(); }
+    // The cell a screen reader was last told has the focus, while the board has it: a press
+    // of the mouse moves the keyboard's cell without telling.
+    std::optional<CellPos> toldFocus() const { return hasFocus() ? toldFocus_ : std::nullopt; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +74,7 @@ private:
 
     CellPos focus_{};
     bool keyboardUsed_ = false;
+    std::optional<CellPos> toldFocus_;
     // What each cell showed when the screen reader was last told (a face number, or below 1).
     std::array<int, CellCount> announced_{};
 };

@@ -10,6 +10,7 @@
 #include "ui/platform/address_opener.h"
 #include "ui/platform/cue_player.h"
 #include "ui/platform/display_check.h"
+#include "ui/platform/reader_listeners.h"
 #include "ui/platform/reader_registry.h"
 #include "ui/platform/termination.h"
 #include "ui/startup_trace.h"
@@ -66,8 +67,11 @@ int main(int /*argc*/, char* argv[]) {
     const double windowsFrom = trace.nowMs();
     zorvik::ClockSeededRandom random; // seeded from the clock once, here
     zorvik::TimerClock clock;
+    // What the screen readers listen for decides what the board shows a braille display.
+    const zorvik::ReaderListeners readers(
+        readerRegistry.answers ? readerRegistry.busAddress : std::string());
     zorvik::TMainForm mainForm(
-        {cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock});
+        {cues, opener, zorvik::SettingsFile::defaultPath(), &random, &clock, &readers});
     mainForm.createCompanionWindows();
     trace.mark("windows-created");
     trace.print("windows-and-deal-took", trace.nowMs() - windowsFrom);

@@ -125,7 +125,7 @@ def find(accessible, role, depth=0):
 
 
 def find_board(accessible, depth=0):
-    # The board is named "Игровое поле" and answers as a table of cells, whatever its role.
+    # The board is named "Игровое поле" and holds the fifty cells.
     if accessible.get_name() == "Игровое поле" and accessible.get_child_count() == CELLS:
         return accessible
     if depth > 12 or accessible.get_role() == Atspi.Role.TABLE_CELL:
@@ -154,7 +154,7 @@ class Board:
         self.focus = (0, 0)  # the focus cell starts at the top left
 
     def cell(self, column, row):
-        return self.table.get_accessible_at(row, column)
+        return self.table.get_child_at_index(index(column, row))
 
     def name(self, column, row):
         return self.cell(column, row).get_name()
@@ -177,6 +177,12 @@ def index(column, row):
 
 def place(cell):
     return cell // ROWS, cell % ROWS
+
+
+def where(cell):
+    """A cell's place as the game tells it."""
+    column, row = place(cell)
+    return "столбец %d, строка %d" % (column + 1, row + 1)
 
 
 def main():
@@ -219,13 +225,16 @@ def main():
         if not check(table is not None, "no board on the accessibility bus"):
             return
         check(table.get_child_count() == CELLS, "the board has %d cells" % table.get_child_count())
-        check(Atspi.Table.get_n_rows(table) == ROWS and Atspi.Table.get_n_columns(table) == COLUMNS,
-              "the board is not a table of 5 rows and 10 columns")
+        # A pane of cells that say their place, and no table: a reader that meets a table
+        # reads a whole row at every move to another row.
+        check("Table" not in table.get_interfaces(), "the board answers as a table")
         for cell in range(CELLS):
             column, row = place(cell)
-            check(Atspi.Table.get_row_at_index(table, cell) == row and
-                  Atspi.Table.get_column_at_index(table, cell) == column,
-                  "cell %d is not in row %d, column %d" % (cell, row, column))
+            child = table.get_child_at_index(cell)
+            check("TableCell" not in child.get_interfaces() and
+                  child.get_description() == where(cell),
+                  "cell %d is a table cell or does not say it lies in row %d, column %d"
+                  % (cell, row, column))
         # The status texts are named by what they show.
         names = set()
         bars = {}

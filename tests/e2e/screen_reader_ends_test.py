@@ -25,8 +25,9 @@ sys.dont_write_bytecode = True  # the modules below leave no cache in the source
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, TOOL_ENVIRONMENT, Board,  # noqa: E402
                                 application, check, close_with_alt_f4, failures, find_board,
-                                first_pick, key, place, second_pick, wait_until, windows)
-from screen_reader_test import Speech, enter_menu_bar  # noqa: E402
+                                first_pick, key, place, second_pick, wait_until, where,
+                                windows)
+from screen_reader_test import Speech, enter_menu_bar, said_once  # noqa: E402
 
 
 def start_game(zorvik, work):
@@ -131,7 +132,11 @@ def told_outcome(speech):
 
 def by_keys(board, speech):
     def turn_up(cell, last=False):
-        board.go(*place(cell))
+        # As a player does, the card is turned once Orca has said the frame is on it.
+        if board.focus != place(cell):
+            speech.mark()
+            board.go(*place(cell))
+            speech.wait(lambda said: where(cell) in said)
         speech.mark()
         key("space")
         face = shown(board, cell)
@@ -199,7 +204,8 @@ def two_players(game, speech, board):
     said = speech.wait(lambda s: any("Игрок 2, пары: " in p for p in s), 15)
     time.sleep(0.5)
     said = speech.phrases()
-    ranks = [p for p in said if re.search(r"[12]\) Игрок [12], пары: \d+", p)]
+    ranks = said_once(re.findall(r"[12]\) Игрок [12], пары: \d+", " ".join(
+        p for p in said if "Результаты" in p or re.match(r"[12]\) ", p))))
     check(len(ranks) == 2, "the results were read as %r" % said)
     taken = "Пара снята: " + face
     check(taken in said and said.index(taken) < min(

@@ -18,16 +18,20 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,  # noqa: E402
                                 check, close_with_alt_f4, failures, find_board, first_pick,
-                                key, place, second_pick, wait_until, windows)
+                                key, place, second_pick, wait_until, where, windows)
 
 # An utterance may hold line breaks (a message box's text does): it ends at its quote before
 # the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\{", re.S)
 
 
-def where(cell):
-    column, row = place(cell)
-    return "столбец %d, строка %d" % (column + 1, row + 1)
+def said_once(parts):
+    """The parts of a window's description as it was read when it opened. Orca 48 reads a
+    dialog's description twice over, once as its text and once as its description."""
+    half = len(parts) // 2
+    if half and len(parts) % 2 == 0 and parts[:half] == parts[half:]:
+        return parts[:half]
+    return parts
 
 
 class Speech:
@@ -184,7 +188,10 @@ def play(game, speech):
                 break
         outcome = "Пара снята: " + face if face == second else "Карты закрыты"
         said = speech.after(["BackSpace"], lambda s: outcome in s, settle=0.2)
-        check(said == [outcome], "ending the turn of %r and %r said %r" % (face, second, said))
+        # Orca 46 and later read the framed cell again as it turns face down or is emptied.
+        framed = board.name(*board.focus)
+        check(said in ([outcome], [framed, outcome]),
+              "ending the turn of %r and %r said %r" % (face, second, said))
         if turns == 1:
             said = speech.after(["F3"], lambda s: bool(s), settle=0.2)
             check(said == ["ПАУЗА НАЖМИТЕ F3"], "pausing said %r" % said)
@@ -205,7 +212,8 @@ def play(game, speech):
     row = re.compile(r"1\) Noname, Попадания: (\d+), Время: (\d+), Очки: (\d+)")
     best = speech.after(["Return"], lambda s: any(row.search(p) for p in s))
     # The first row follows the dialog's caption in one phrase.
-    rows = [p[re.search(r"[1-5]\) ", p).start():] for p in best if re.search(r"[1-5]\) ", p)]
+    rows = said_once(re.findall(r"[1-5]\) Noname, Попадания: \d+, Время: \d+, Очки: \d+",
+                                " ".join(best)))
     check(len(rows) == 5, "the best players were read as %r (after %r)" % (best, record))
     first = row.match(rows[0]) if rows else None
     check(first and first.group(3) == score, "rank 1 is %r, the game scored %r" % (rows, score))

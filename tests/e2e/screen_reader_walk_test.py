@@ -72,8 +72,11 @@ def moves_in_braille(reader, board):
     spoken once, the card then its place."""
     for keys, cell in ((["Right"], 5), (["Down"], 6), (["Up"], 5)):
         said, shown = reader.press(keys, lambda s, b: where(cell) in b[-1:][0] if b else False)
-        expected = "%s, %s" % (board.name(*place(cell)), where(cell))
-        check(expected in shown, "moving to cell %d showed %r in braille" % (cell, shown))
+        # The game's flash "закрыта, столбец 2, строка 1" for Orca 43; the cell's own line,
+        # its name then its place, for Orca 46 and later.
+        name = board.name(*place(cell))
+        check(any(line.startswith(name) and line.endswith(where(cell)) for line in shown),
+              "moving to cell %d showed %r in braille" % (cell, shown))
         check(said == [CLOSED + ".", where(cell) + "."],
               "moving to cell %d said %r" % (cell, said))
     board.focus = (1, 0)
@@ -84,7 +87,8 @@ def news_in_braille(reader, board):
     said, shown = reader.press(["space"], lambda s, b: bool(s) and s[0] in b)
     face = wait_until(lambda: board.name(1, 0) != CLOSED and board.name(1, 0), 10)
     check(said[:1] == [face + "."] or said[:1] == [face], "turning a card said %r" % said)
-    check(face in shown, "turning %r showed %r in braille" % (face, shown))
+    check(any(line.startswith(face) for line in shown),
+          "turning %r showed %r in braille" % (face, shown))
     said, shown = reader.press(["Right", "space"], lambda s, b: len(s) >= 2)
     board.focus = (2, 0)
     second = board.name(2, 0)

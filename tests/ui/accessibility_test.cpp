@@ -4,10 +4,12 @@
 // What a screen reader learns of the main window: the board as a table of named cells, the
 // focused cell, the status texts and the progress bars. (The offscreen platform has no bridge
 // that would turn the events on; the AT-SPI test hears them.)
+#include "tests/support/null_host.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/MultiEnd.h"
 #include "ui/Names.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/game_narrator.h"
 #include "ui/accessibility/picture_names.h"
 #include "ui/platform/help_window.h"
 #include "ui/widgets/spc_button.h"
@@ -51,34 +53,30 @@ TEST(PictureNames, EveryPictureHasItsOwnRussianName) {
     EXPECT_TRUE(pictureTitle(48).isEmpty());
 }
 
-TEST_F(AccessibilityTest, TheBoardIsATableOfFiftyCellsNamedByWhatTheyShow) {
+TEST_F(AccessibilityTest, TheBoardIsAPaneOfFiftyCellsNamedByWhatTheyShow) {
     start();
-    QAccessibleInterface* table = boardInterface();
-    ASSERT_NE(table, nullptr);
-    // A pane, so that a reader says one card per move rather than a whole row.
-    EXPECT_EQ(table->role(), QAccessible::Pane);
-    ASSERT_EQ(table->childCount(), CellCount);
-    QAccessibleTableInterface* grid = table->tableInterface();
-    ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->rowCount(), Rows);
-    EXPECT_EQ(grid->columnCount(), Columns);
+    QAccessibleInterface* board = boardInterface();
+    ASSERT_NE(board, nullptr);
+    // A pane of plain cells, neither table nor table cells: a reader that finds a table, by
+    // role or through its cells, reads a whole row at every move to another row.
+    EXPECT_EQ(board->role(), QAccessible::Pane);
+    EXPECT_EQ(board->tableInterface(), nullptr);
+    ASSERT_EQ(board->childCount(), CellCount);
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
-            QAccessibleInterface* cell = grid->cellAt(row, column);
+            QAccessibleInterface* cell = board->child(cellIndex(column, row));
             ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(cell, table->child(cellIndex(column, row)));
-            EXPECT_EQ(table->indexOfChild(cell), cellIndex(column, row));
+            EXPECT_EQ(board->indexOfChild(cell), cellIndex(column, row));
             EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->tableCellInterface(), nullptr);
             EXPECT_EQ(cell->text(QAccessible::Name), "закрыта");
             EXPECT_EQ(cell->text(QAccessible::Description),
                       QString("столбец %1, строка %2").arg(column + 1).arg(row + 1));
-            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
-            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
-            EXPECT_EQ(cell->parent(), table);
-            EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+            EXPECT_EQ(cell->parent(), board);
+            EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         }
     }
-    EXPECT_EQ(grid->cellAt(Rows, 0), nullptr);
+    EXPECT_EQ(board->child(CellCount), nullptr);
 
     // A turned card is named by its picture, a pair taken off by "пусто", and while paused
     // every cell is a closed card again.
@@ -124,6 +122,13 @@ TEST_F(AccessibilityTest, StatusTextsAndBarsHaveNamesAndValues) {
     auto* time = control<StatusLabel>("TimeLabel");
     time->setText("Время: 1");
     EXPECT_EQ(name(time), "Время: 1");
+    // The same as their text: a reader may read a status bar's labels by their text alone.
+    for (const char* label : {"TimeLabel", "ScoreLabel", "ShotsLabel", "ImaginesLabel"}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(control(label));
+        ASSERT_NE(text->textInterface(), nullptr) << label;
+        EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()),
+                  name(control(label)));
+    }
 
     const auto [a, b] = pairs().front();
     click(a);
@@ -403,6 +408,40 @@ TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnsp
     EXPECT_EQ(announcer->message(), face);
     // A reader that reads the news only after the frame's flash still finds it whole.
     EXPECT_EQ(announcer->spokenText(), face);
+}
+
+// A reader that reads the focused cell again as its card turns (Orca 46 and later) is not
+// told that card a second time; the other card, the outcome and the pairs still are.
+TEST(GameNarration, LeavesOutOnlyTheCardTheReaderReadsItself) {
+    NullHost host;
+    FixedDeal deal;
+    Game game(host, deal);
+    game.New1Click();
+    QWidget statusArea;
+    Announcer announcer(&statusArea);
+    GameNarrator narrator(game, announcer);
+    narrator.tell(); // the first call only takes note
+    std::optional<int> readsItself;
+    narrator.readsItself([&] { return readsItself; });
+    // FixedDeal lays picture 1 on cells 0 and 25; cell 1 holds picture 2.
+    const QString one = pictureTitle(game.state().CardFace[0]);
+    const auto turn = [&](int cell) {
+        game.DrawGrid1MouseUp(MouseButton::Left, CellPos{cell / Rows, cell % Rows});
+        narrator.tell();
+        return announcer.message();
+    };
+
+    readsItself = 0;
+    const QString before = announcer.message();
+    turn(0);
+    EXPECT_EQ(announcer.message(), before) << "the framed card was told again";
+    EXPECT_EQ(turn(25), one + ". Найдено: 1/25");
+    readsItself = 25;
+    game.DrawGrid1MouseUp(MouseButton::Right, std::nullopt);
+    narrator.tell();
+    EXPECT_EQ(announcer.message(), "Пара снята: " + one);
+    readsItself.reset();
+    EXPECT_EQ(turn(1), pictureTitle(game.state().CardFace[1]));
 }
 
 } // namespace

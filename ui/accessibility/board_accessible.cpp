@@ -26,8 +26,10 @@ namespace {
 
 class BoardAccessible;
 
-// One cell of the board: what it shows is its name, its place is its row and column.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of the board: what it shows is its name, its place (column and row) its
+// description. It is no table cell: a reader finds a table through its cells, and one that
+// meets a table reads a whole row of it at every move to another row.
+class CellAccessible final : public QAccessibleInterface {
 public:
     CellAccessible(BoardView* board, int cell) : board_(board), cell_(cell) {}
 
@@ -80,22 +82,6 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
-
-    // The table cell.
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column(); }
-    int rowIndex() const override { return row(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
-
 private:
     int column() const { return cell_ / Rows; }
     int row() const { return cell_ % Rows; }
@@ -104,11 +90,10 @@ private:
     int cell_;
 };
 
-// The board: a grid of 10 columns and 5 rows whose children are the cells, column by column
-// in the game's own cell order. It answers as a table does, but its role is a pane: a reader
-// that meets a table reads a whole row of it at every move to another row, where the player
-// asked for one card.
-class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+// The board: a pane of 10 columns and 5 rows of cells, its children column by column in the
+// game's own cell order. It is no table, so that a move to another row reads the one card
+// the player asked for, not the whole row.
+class BoardAccessible final : public QAccessibleWidget {
 public:
     explicit BoardAccessible(BoardView* board)
         : QAccessibleWidget(board, QAccessible::Pane, QStringLiteral("Игровое поле")) {}
@@ -155,40 +140,6 @@ public:
         return child(cellIndex(focus.column, focus.row));
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
-            return nullptr;
-        }
-        return child(cellIndex(column, row));
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Columns; }
-    int rowCount() const override { return Rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
 private:
     BoardView* board() const { return static_cast<BoardView*>(widget()); }
 
@@ -209,12 +160,62 @@ StatusBar* statusBarHolding(const QWidget* widget) {
     return nullptr;
 }
 
+// One line of text with no caret or selection, as a label's. Some things a reader takes from
+// an object's text rather than its name: a braille flash, and a status bar's texts read out.
+class OneLineText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return line().mid(start, end - start); }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
+                             int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
+                            int* end) const override {
+        *start = *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
+                         int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return line();
+    }
+    int characterCount() const override { return static_cast<int>(line().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    ~OneLineText() = default;
+    virtual QString line() const = 0;
+};
+
 // A text of the main window: its name is the text it shows, unless a name was set on it. A
 // status text's parent is the status bar that holds it.
-class StatusTextAccessible final : public QAccessibleWidget {
+class StatusTextAccessible final : public QAccessibleWidget, public OneLineText {
 public:
     explicit StatusTextAccessible(QWidget* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
@@ -244,6 +245,10 @@ public:
         state.invisible = !widget()->isVisibleTo(widget()->window());
         return state;
     }
+
+private:
+    // Orca 48 reads out a status bar's labels by their text, not their name.
+    QString line() const override { return text(QAccessible::Name); }
 };
 
 // A pairs bar: its value, and as its parent the status bar that holds it, so that a reader
@@ -302,6 +307,14 @@ public:
         return own < 0 ? -1 : own + static_cast<int>(members.size());
     }
 
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Visible as its texts are, as soon as the window shows: a reader that kept "not
+        // visible" from before would leave the status texts out of its review of the window.
+        state.invisible = !widget()->isVisibleTo(widget()->window());
+        return state;
+    }
+
 private:
     QList<QWidget*> held() const {
         auto* bar = qobject_cast<StatusBar*>(widget());
@@ -313,7 +326,7 @@ private:
 // the notification that holds it shows. A text for braille alone has no name, only its
 // text: a reader flashes a notification's texts but speaks only their names. It has no place
 // on the screen, so a review of the window's texts passes it by.
-class MessageAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
+class MessageAccessible final : public QAccessibleInterface, public OneLineText {
 public:
     explicit MessageAccessible(Announcer* announcer) : announcer_(announcer) {}
 
@@ -345,43 +358,11 @@ public:
                                                   : nullptr;
     }
 
-    // The text: what a braille display shows, one line.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
-                             int* end) const override {
-        *start = *end = 0;
-        return {};
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
-                            int* end) const override {
-        *start = *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start,
-                         int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return shown();
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
 private:
-    QString shown() const { return announcer_ ? announcer_->shownText() : QString(); }
+    // What a braille display shows.
+    QString line() const override {
+        return announcer_ ? announcer_->shownText() : QString();
+    }
 
     QPointer<Announcer> announcer_;
 };

@@ -100,6 +100,7 @@ QString GameNarrator::news(const Seen& now) const {
     QStringList turned;
     QStringList takenOff;
     int turnedDown = 0;
+    const std::optional<int> readByReader = readsItself_ ? readsItself_() : std::nullopt;
     for (std::size_t cell = 0; cell < CellCount; ++cell) {
         const int before = told_.cells[cell];
         const int after = now.cells[cell];
@@ -107,7 +108,9 @@ QString GameNarrator::news(const Seen& now) const {
             continue;
         }
         if (before == FaceDown && after > 0) {
-            turned << pictureTitle(after);
+            if (readByReader != static_cast<int>(cell)) {
+                turned << pictureTitle(after);
+            }
         } else if (before == FaceDown && after == TakenOff) {
             // The last card of the game: turned up, and its pair leaves with it.
             const int face = game_.state().CardFace[cell];

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace zorvik {
 
@@ -25,6 +27,9 @@ public:
     void tell(const QString& more = {});
     // The next tell() is of a new deal, which may lay the same pictures again.
     void dealt() { dealt_ = true; }
+    // The cell whose turned card the reader reads out by itself, if any (the focused cell, for
+    // a reader that reads it again as its name changes): the news then leaves that card out.
+    void readsItself(std::function<std::optional<int>()> cell) { readsItself_ = std::move(cell); }
 
 private:
     struct Seen {
@@ -45,6 +50,7 @@ private:
     Seen told_;
     bool first_ = true;
     bool dealt_ = false;
+    std::function<std::optional<int>()> readsItself_;
 };
 
 } // namespace zorvik
