@@ -179,6 +179,8 @@ def play(game, speech):
         turns += 1
         if face == second:
             pairs += 1
+            # Orca 48 reads the framed card first and may tell the pairs found a moment later.
+            said = speech.wait(lambda s: "Найдено: %d/25" % pairs in s)
             check("Найдено: %d/25" % pairs in said, "pair %d was told as %r" % (pairs, said))
             if pairs == PAIRS:
                 ended = [p for p in said if "Конец игры" in p]
