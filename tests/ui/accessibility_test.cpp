@@ -339,6 +339,10 @@ TEST_F(AccessibilityTest, EachStatusTextIsMetOnceInTheWindowAndEveryCellIsVisibl
 TEST_F(AccessibilityTest, AMessageIsOneNotificationHoldingItsTextAndRaisesEachEventOnce) {
     start();
     auto* announcer = control<Announcer>("Announcer");
+    // Not shown with the window, so that no reader meets a notification with nothing in it.
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_FALSE(announcer->isVisible());
+    EXPECT_FALSE(control<Announcer>("BrailleFlash")->isVisible());
     std::map<QAccessible::Event, int> raised;
     QStringList spoken;
     announcer->setEventSink([&](QAccessibleEvent& event) {

@@ -16,6 +16,9 @@ Announcer::Announcer(QWidget* statusArea) : QWidget(statusArea) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     installAccessibleInterfaces(); // a notification that holds its message
+    // Never shown with its window: a notification showing with no message yet is spoken by
+    // Orca 48 as a bare "notification" when the game starts. It shows for each message alone.
+    hide();
 }
 
 void Announcer::say(const QString& message) {
