@@ -326,9 +326,9 @@ bool TMainForm::readerHearsAnnouncements() const {
 }
 
 void TMainForm::letReaderCatchUp() {
-    // Orca 46 and later present a window that opens before any notification still waiting in
-    // their queue: the last pair's news would follow the window that ends the game. The news
-    // goes out first, the window a moment later; a key pressed meanwhile waits for it.
+    // Orca 48 presents a window that opens before any notification still waiting in its
+    // queue: the last pair's news would follow the window that ends the game. The news goes
+    // out first, the window a moment later; a key pressed meanwhile waits for it.
     if (!readerHearsAnnouncements()) {
         return;
     }

@@ -190,7 +190,7 @@ def play(game, speech):
                 break
         outcome = "Пара снята: " + face if face == second else "Карты закрыты"
         said = speech.after(["BackSpace"], lambda s: outcome in s, settle=0.2)
-        # Orca 46 and later read the framed cell again as it turns face down or is emptied.
+        # Orca 48 reads the framed cell again as it turns face down or is emptied.
         framed = board.name(*board.focus)
         check(said in ([outcome], [framed, outcome]),
               "ending the turn of %r and %r said %r" % (face, second, said))

@@ -73,7 +73,7 @@ def moves_in_braille(reader, board):
     for keys, cell in ((["Right"], 5), (["Down"], 6), (["Up"], 5)):
         said, shown = reader.press(keys, lambda s, b: where(cell) in b[-1:][0] if b else False)
         # The game's flash "закрыта, столбец 2, строка 1" for Orca 43; the cell's own line,
-        # its name then its place, for Orca 46 and later.
+        # its name then its place, for Orca 48.
         name = board.name(*place(cell))
         check(any(line.startswith(name) and line.endswith(where(cell)) for line in shown),
               "moving to cell %d showed %r in braille" % (cell, shown))

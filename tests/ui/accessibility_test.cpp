@@ -414,7 +414,7 @@ TEST_F(AccessibilityTest, EachMoveOfTheFrameShowsTheCardAndItsPlaceInBrailleUnsp
     EXPECT_EQ(announcer->spokenText(), face);
 }
 
-// A reader that reads the focused cell again as its card turns (Orca 46 and later) is not
+// A reader that reads the focused cell again as its card turns (Orca 48) is not
 // told that card a second time; the other card, the outcome and the pairs still are.
 TEST(GameNarration, LeavesOutOnlyTheCardTheReaderReadsItself) {
     NullHost host;

@@ -14,9 +14,9 @@ namespace zorvik {
 // What the screen readers on the accessibility bus listen for, as its registry tells, kept up
 // to date as they come and go. Readers differ in what the game must give them: Orca 43 flashes
 // a notification's nameless texts on the braille display without speaking them, and shows a
-// cell of no table with an empty braille line; Orca 46 and later listen for announcements,
-// speak every notification, re-read the focused cell when its name changes and show its
-// place in braille themselves.
+// cell of no table with an empty braille line; Orca 48 listens for announcements (Orca 43
+// does not), speaks every notification, reads the focused cell again when its name changes
+// and shows the cell's place in braille itself.
 class ReaderListeners final : public QObject {
     Q_OBJECT
 public:
