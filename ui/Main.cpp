@@ -478,14 +478,11 @@ void TMainForm::showEndMessage(const std::string& message) {
     // The message is told with the last pair's news, before the box opens: a reader that
     // meets the box as the answer to a mouse click may present no more of it than its button.
     // A reader that puts the box first is told the news, then, as the box opens, the message.
-    const QString told = text(message).replace('\r', ' ');
     if (readerHearsAnnouncements()) {
         narrator_->tell();
         letReaderCatchUp();
-        narrator_->tell(told);
-    } else {
-        narrator_->tell(told);
     }
+    narrator_->tell(text(message).replace('\r', ' '));
     // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
     showToldMessage(this, text(message).replace('\r', '\n'));
 }

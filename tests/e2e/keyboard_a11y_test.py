@@ -55,6 +55,14 @@ def check(condition, message):
     return condition
 
 
+def report():
+    """Ends the test: its failures counted and exit status 1, or "passed"."""
+    if failures:
+        print("%d failure(s)" % len(failures))
+        sys.exit(1)
+    print("passed")
+
+
 def wait_until(done, timeout=10.0, period=0.02):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -333,7 +341,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("passed")
+    report()

@@ -13,7 +13,6 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 import gi
@@ -25,23 +24,9 @@ sys.dont_write_bytecode = True  # the modules below leave no cache in the source
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, TOOL_ENVIRONMENT, Board,  # noqa: E402
                                 application, check, close_with_alt_f4, failures, find_board,
-                                first_pick, key, place, second_pick, wait_until, where,
+                                first_pick, key, place, report, second_pick, wait_until, where,
                                 windows)
-from screen_reader_test import Speech, enter_menu_bar, said_once  # noqa: E402
-
-
-def start_game(zorvik, work):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    # The game runs in the locale the test was given, not in the tools' UTF-8 one.
-    for name in [n for n in environment if n in ("LANG", "LANGUAGE") or n.startswith("LC_")]:
-        del environment[name]
-    with open(os.path.join(work, "game-locale"), encoding="utf-8") as caller:
-        environment.update(line.rstrip("\n").split("=", 1) for line in caller if "=" in line)
-    environment.pop("AT_SPI_BUS_ADDRESS", None)
-    environment["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=work)
-    return subprocess.Popen([zorvik], cwd=os.path.dirname(zorvik), env=environment,
-                            stdout=open(os.path.join(work, "game.log"), "w"),
-                            stderr=subprocess.STDOUT)
+from screen_reader_test import Speech, enter_menu_bar, said_once, start_game  # noqa: E402
 
 
 def open_options(speech):
@@ -304,7 +289,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("passed")
+    report()

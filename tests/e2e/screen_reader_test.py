@@ -18,7 +18,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CELLS, CLOSED, EMPTY, PAIRS, Board, application,  # noqa: E402
                                 check, close_with_alt_f4, failures, find_board, first_pick,
-                                key, place, second_pick, wait_until, where, windows)
+                                key, place, report, second_pick, wait_until, where,
+                                windows)
 
 # An utterance may hold line breaks (a message box's text does): it ends at its quote before
 # the voice's settings.
@@ -83,9 +84,8 @@ class Speech:
         return said
 
 
-def main():
-    zorvik, work = sys.argv[1], sys.argv[2]
-    speech = Speech(os.path.join(work, "orca.log"))
+def start_game(zorvik, work):
+    """The game on the test's desktop, with the accessibility bridge on and its own settings."""
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     # The game runs in the locale the test was given, not in the tools' UTF-8 one.
     for name in [n for n in environment if n in ("LANG", "LANGUAGE") or n.startswith("LC_")]:
@@ -94,9 +94,15 @@ def main():
         environment.update(line.rstrip("\n").split("=", 1) for line in caller if "=" in line)
     environment.pop("AT_SPI_BUS_ADDRESS", None)
     environment["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=work)
-    game = subprocess.Popen([zorvik], cwd=os.path.dirname(zorvik), env=environment,
+    return subprocess.Popen([zorvik], cwd=os.path.dirname(zorvik), env=environment,
                             stdout=open(os.path.join(work, "game.log"), "w"),
                             stderr=subprocess.STDOUT)
+
+
+def main():
+    zorvik, work = sys.argv[1], sys.argv[2]
+    speech = Speech(os.path.join(work, "orca.log"))
+    game = start_game(zorvik, work)
     try:
         play(game, speech)
     finally:
@@ -267,7 +273,4 @@ def play(game, speech):
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("passed")
+    report()

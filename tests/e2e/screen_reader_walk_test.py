@@ -14,13 +14,12 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keyboard_a11y_test import (CLOSED, Board, application, check, close_with_alt_f4,  # noqa: E402
-                                failures, find_board, key, place, wait_until, windows)
-from screen_reader_test import Speech, where  # noqa: E402
+                                find_board, key, place, report, wait_until, windows)
+from screen_reader_test import Speech, start_game, where  # noqa: E402
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", re.S)
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'")
@@ -52,19 +51,6 @@ class Reader(Speech):
             time.sleep(0.05)
         time.sleep(settle)
         return self.said(), self.shown()
-
-
-def start(zorvik, work):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    for name in [n for n in environment if n in ("LANG", "LANGUAGE") or n.startswith("LC_")]:
-        del environment[name]
-    with open(os.path.join(work, "game-locale"), encoding="utf-8") as caller:
-        environment.update(line.rstrip("\n").split("=", 1) for line in caller if "=" in line)
-    environment.pop("AT_SPI_BUS_ADDRESS", None)
-    environment["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=work)
-    return subprocess.Popen([zorvik], cwd=os.path.dirname(zorvik), env=environment,
-                            stdout=open(os.path.join(work, "game.log"), "w"),
-                            stderr=subprocess.STDOUT)
 
 
 def moves_in_braille(reader, board):
@@ -181,7 +167,7 @@ def help_walked(reader, game):
 def main():
     zorvik, work = sys.argv[1], sys.argv[2]
     reader = Reader(os.path.join(work, "orca.log"))
-    game = start(zorvik, work)
+    game = start_game(zorvik, work)
     try:
         main_window = wait_until(lambda: windows(game.pid, "^Zorvik$"), 60)
         if not check(main_window, "the main window did not appear"):
@@ -208,7 +194,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("passed")
+    report()
