@@ -475,16 +475,17 @@ void TMainForm::playCue(Cue cue) {
 
 void TMainForm::showEndMessage(const std::string& message) {
     showStatus();
-    // The message is told with the last pair's news, before the box opens: a reader that
-    // meets the box as the answer to a mouse click may present no more of it than its button.
-    // A reader that puts the box first is told the news, then, as the box opens, the message.
+    // The message is told as its box gets the keyboard, so that a key pressed on hearing it
+    // answers the box, and with the last pair's news: Orca 43 reads only the newer of two
+    // messages told close together. Orca 48, which presents the box before news still in its
+    // queue, is told the news first, on its own.
     if (readerHearsAnnouncements()) {
         narrator_->tell();
         letReaderCatchUp();
     }
-    narrator_->tell(text(message).replace('\r', ' '));
     // The message keeps its single carriage return; a Qt label breaks lines on a line feed.
-    showToldMessage(this, text(message).replace('\r', '\n'));
+    showToldMessage(this, text(message).replace('\r', '\n'),
+                    [&] { narrator_->tell(text(message).replace('\r', ' ')); });
 }
 
 void TMainForm::askPlayerNames() {

@@ -166,6 +166,8 @@ def play(game, speech):
         go(cell)
         said = speech.after(["space"], lambda s: bool(s) and (not last or
                                                             any("Конец игры" in p for p in s)))
+        if last and said[:1] == ["alert Zorvik"]:
+            said = said[1:]  # Orca 43 presents the end's box, then what the game tells
         name = said[0] if said else None
         shown = wait_until(lambda: board.name(*place(cell)) != CLOSED and
                            board.name(*place(cell)), 10)

@@ -222,32 +222,39 @@ TEST_F(AccessibilityTest, WithSeveralPlayersTheTurnsOwnerIsToldWhenTheTurnPasses
     EXPECT_EQ(told(), "Карты закрыты. Ход: " + second);
 }
 
-TEST_F(AccessibilityTest, TheLastPairIsToldTakenOffWithTheEndMessageBeforeTheBoxOpens) {
+TEST_F(AccessibilityTest, TheLastPairIsToldWithTheEndMessageOnceItsBoxHasTheKeyboard) {
     start();
-    const auto told = [&] { return control<Announcer>("Announcer")->message(); };
+    auto* announcer = control<Announcer>("Announcer");
     // The scripted deal puts pair k on cells k and k + 25.
     for (int k = 0; k < PairCount - 1; ++k) {
         click(k);
         click(k + 25);
         rightClick();
     }
-    ModalAnswerer answerer;
-    QString toldAtTheMessage;
-    answerer.answer = [&](QWidget* modal) {
-        if (qobject_cast<QMessageBox*>(modal) && toldAtTheMessage.isEmpty()) {
-            toldAtTheMessage = told();
-        }
-    };
     const QString last = pictureTitle(state().CardFace[24]);
     click(24);
+    // Each message, and whether a message box had the keyboard as it was told.
+    QStringList told;
+    QList<bool> boxHadTheKeyboard;
+    announcer->setEventSink([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::ObjectShow) {
+            told << announcer->message();
+            boxHadTheKeyboard << (qobject_cast<QMessageBox*>(QApplication::activeWindow()) !=
+                                  nullptr);
+        }
+    });
+    ModalAnswerer answerer;
+    answerer.answer = [&](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal)) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }));
+        }
+    };
     click(49);
     ASSERT_TRUE(QTest::qWaitFor([&] { return phaseOf(state()) == Phase::Ended; }));
-    EXPECT_EQ(toldAtTheMessage.toStdString(),
-              (last + ". Пара снята: " + last + ". Найдено: 25/25. Конец игры! Очки: " +
-               QString::number(state().Score))
-                  .toStdString());
-    // Once the pair has left the board it is not told again.
-    EXPECT_EQ(told(), toldAtTheMessage);
+    EXPECT_EQ(told, QStringList({last + ". Пара снята: " + last +
+                                 ". Найдено: 25/25. Конец игры! Очки: " +
+                                 QString::number(state().Score)}));
+    EXPECT_EQ(boxHadTheKeyboard, QList<bool>({true}));
 }
 
 TEST_F(AccessibilityTest, TheLastPairOfSeveralPlayersIsToldBeforeTheResults) {
@@ -323,7 +330,8 @@ TEST_F(AccessibilityTest, EachStatusTextIsMetOnceInTheWindowAndEveryCellIsVisibl
     start();
     QStringList names;
     collectNames(QAccessible::queryAccessibleInterface(form.get()), names);
-    for (const char* text : {"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}) {
+    for (const char* text :
+         {"Время: 0", "Выстрелов: 0", "Очки: 0", "Найдено: 0/25", "Найдено пар"}) {
         EXPECT_EQ(names.count(QString::fromUtf8(text)), 1) << text;
     }
     EXPECT_EQ(names.count("закрыта"), CellCount);
@@ -364,7 +372,7 @@ TEST_F(AccessibilityTest, AMessageIsOneNotificationHoldingItsTextAndRaisesEachEv
     const int a = pairs().front().first;
     click(a);
     EXPECT_EQ(raised, (std::map<QAccessible::Event, int>{{QAccessible::NameChanged, 1},
-                                                          {QAccessible::ObjectShow, 1}}));
+                                                         {QAccessible::ObjectShow, 1}}));
     EXPECT_EQ(spoken, QStringList{pictureTitle(state().CardFace[a])});
 
     raised.clear();

@@ -6,12 +6,17 @@
 #include "ui/platform/window_hints.h"
 #include "ui/window_centring.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace zorvik {
 namespace {
@@ -44,18 +49,37 @@ void giveDialogPlace(QMessageBox& box) {
     centreWithFrameWhenShown(&box, Centring::EveryShow);
 }
 
-enum class Told { No, Before };
+// Runs tell once, when the box first has the keyboard: a player who answers what was told at
+// once answers the box. Until the window manager has moved the keyboard to it, a key goes to
+// the window below, which the box blocks, and is lost. Where the keyboard never comes, the
+// text is still told a moment after the box shows.
+void tellWhenItHasTheKeyboard(QMessageBox& box, const std::function<void()>& tell) {
+    constexpr int AtTheLatestMs = 1500;
+    const auto once = [&tell, told = std::make_shared<bool>(false)] {
+        if (!*told) {
+            *told = true;
+            tell();
+        }
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &box, [&box, once](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == &box) {
+            once();
+        }
+    });
+    QTimer::singleShot(AtTheLatestMs, &box, once);
+}
 
 void showWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                Told told = Told::No) {
+                const std::function<void()>& tell = {}) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     giveDialogPlace(box);
     QPushButton* ok = box.addButton(okText, QMessageBox::AcceptRole);
-    if (told == Told::Before) {
+    if (tell) {
         // A text that is the button's label is not read again as the box opens.
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             label->setBuddy(ok);
         }
+        tellWhenItHasTheKeyboard(box, tell);
     }
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -74,8 +98,8 @@ void showMessage(QWidget* parent, const QString& text) {
     showWithOk(parent, QMessageBox::NoIcon, text);
 }
 
-void showToldMessage(QWidget* parent, const QString& text) {
-    showWithOk(parent, QMessageBox::NoIcon, text, Told::Before);
+void showToldMessage(QWidget* parent, const QString& text, const std::function<void()>& tell) {
+    showWithOk(parent, QMessageBox::NoIcon, text, tell);
 }
 
 bool askYesNo(QWidget* parent, const QString& question) {

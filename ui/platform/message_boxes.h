@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace zorvik {
@@ -16,9 +18,9 @@ void showErrorBox(QWidget* parent, const QString& message);
 // A plain message box with caption "Zorvik" and one "ОК" button. Modal.
 void showMessage(QWidget* parent, const QString& text);
 
-// The same message box, for a text the caller has already told a screen reader: the box does
-// not have it read again as it opens.
-void showToldMessage(QWidget* parent, const QString& text);
+// The same message box, for a text the caller tells a screen reader itself: tell runs once, as
+// the box gets the keyboard, and the box does not have the text read again as it opens.
+void showToldMessage(QWidget* parent, const QString& text, const std::function<void()>& tell);
 
 // A question box with "Да" and "Нет". True only for "Да"; closing the box counts as "Нет".
 bool askYesNo(QWidget* parent, const QString& question);
