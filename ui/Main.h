@@ -55,7 +55,7 @@ struct MainServices {
     RandomSource* random = nullptr;
     SecondClock* clock = nullptr;
     // What the screen readers listen for; without it, a reader is taken for one that knows no
-    // announcements (a braille display is then shown the framed card from the status area).
+    // announcements, as Orca 43 (see ReaderListeners for what differs).
     const ReaderListeners* readers = nullptr;
 };
 

@@ -67,7 +67,7 @@ int main(int /*argc*/, char* argv[]) {
     const double windowsFrom = trace.nowMs();
     zorvik::ClockSeededRandom random; // seeded from the clock once, here
     zorvik::TimerClock clock;
-    // What the screen readers listen for decides what the board shows a braille display.
+    // What the screen readers listen for decides what the game tells them, and when.
     const zorvik::ReaderListeners readers(
         readerRegistry.answers ? readerRegistry.busAddress : std::string());
     zorvik::TMainForm mainForm(
